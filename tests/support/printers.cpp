@@ -11,7 +11,3 @@ std::string ToUtf8ForTest(std::u16string_view text) {
     }
     return out;
 }
-
-namespace std {
-void PrintTo(const u16string& text, ostream* os) { *os << "u\"" << ToUtf8ForTest(text) << "\""; }
-}
