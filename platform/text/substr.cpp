@@ -66,6 +66,13 @@ std::u16string FromUtf8(std::string_view s) {
             c = ((b & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) | (s[i + 3] & 0x3F);
             len = 4;
         }
+        // Overlong forms, encoded surrogates and values past U+10FFFF are malformed too: each byte
+        // then stands for itself.
+        const char32_t least = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
+        if (len > 1 && (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
+            c = 0xFFFD;
+            len = 1;
+        }
         if (c >= 0x10000 && c <= 0x10FFFF) {
             c -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (c >> 10));

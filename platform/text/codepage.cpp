@@ -1,0 +1,149 @@
+#include "platform/text/codepage.h"
+
+#include <iconv.h>
+
+#include <bit>
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace text {
+
+namespace {
+
+constexpr const char* kUtf16Native = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+// Outcome of converting one byte sequence on its own.
+enum class Conversion { Char, Incomplete, Invalid };
+
+class Converter {
+public:
+    explicit Converter(unsigned number) {
+        for (const std::string& name : {"CP" + std::to_string(number), "WINDOWS-" + std::to_string(number)}) {
+            cd_ = iconv_open(kUtf16Native, name.c_str());
+            if (cd_ != reinterpret_cast<iconv_t>(-1)) return;
+        }
+    }
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+    // Converts exactly `size` bytes to exactly one UTF-16 unit.
+    Conversion Convert(const unsigned char* bytes, std::size_t size, char16_t& unit) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char in_buf[2] = {};
+        for (std::size_t i = 0; i < size; ++i) in_buf[i] = static_cast<char>(bytes[i]);
+        char16_t out_buf[4] = {};
+        char* in = in_buf;
+        std::size_t in_left = size;
+        char* out = reinterpret_cast<char*>(out_buf);
+        std::size_t out_left = sizeof out_buf;
+        const std::size_t r = iconv(cd_, &in, &in_left, &out, &out_left);
+        if (r == static_cast<std::size_t>(-1)) return errno == EINVAL ? Conversion::Incomplete : Conversion::Invalid;
+        if (in_left != 0 || sizeof out_buf - out_left != sizeof(char16_t)) return Conversion::Invalid;
+        unit = out_buf[0];
+        return Conversion::Char;
+    }
+
+private:
+    iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
+};
+
+}  // namespace
+
+CodePage* CodePage::Build(unsigned number) {
+    Converter conv(number);
+    if (!conv.ok()) return nullptr;
+    auto* page = new CodePage(number);
+    page->single_.fill(kNoChar);
+    bool any_lead = false;
+    for (unsigned b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        char16_t unit = 0;
+        const Conversion c = conv.Convert(&byte, 1, unit);
+        if (c == Conversion::Char && unit != kNoChar) page->single_[b] = unit;
+        if (c == Conversion::Incomplete) page->lead_[b] = any_lead = true;
+    }
+    page->ascii_compatible_ = true;
+    for (unsigned b = 0; b < 0x80; ++b)
+        if (page->single_[b] != b) page->ascii_compatible_ = false;
+    if (any_lead) {
+        page->pairs_.assign(65536, kNoChar);
+        for (unsigned lead = 0; lead < 256; ++lead) {
+            if (!page->lead_[lead]) continue;
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                const unsigned char pair[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
+                char16_t unit = 0;
+                if (conv.Convert(pair, 2, unit) == Conversion::Char && unit != kNoChar) page->pairs_[lead << 8 | trail] = unit;
+            }
+        }
+    }
+    return page;
+}
+
+const CodePage* CodePage::Find(unsigned number) {
+    static std::mutex mutex;
+    static std::map<unsigned, std::unique_ptr<CodePage>> pages;
+    const std::lock_guard lock(mutex);
+    auto it = pages.find(number);
+    if (it == pages.end()) it = pages.emplace(number, std::unique_ptr<CodePage>(Build(number))).first;
+    return it->second.get();
+}
+
+void ByteDecoder::SetCodePage(const CodePage& page) {
+    if (&page == page_) return;
+    Flush();
+    page_ = &page;
+}
+
+void ByteDecoder::PutSlow(unsigned char b) {
+    if (lead_ >= 0) {
+        const auto lead = static_cast<unsigned char>(lead_);
+        lead_ = -1;
+        const char16_t c = page_->Pair(lead, b);
+        if (c != CodePage::kNoChar) {
+            *out_ += c;
+            return;
+        }
+        Replace();
+        if (b >= 0x80) return;
+    }
+    if (page_->IsLeadByte(b)) {
+        lead_ = b;
+        return;
+    }
+    const char16_t c = page_->Single(b);
+    if (c == CodePage::kNoChar) {
+        Replace();
+    } else {
+        *out_ += c;
+    }
+}
+
+void ByteDecoder::Put(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p != end) {
+        if (lead_ < 0 && page_->ascii_compatible()) {  // copy a run of ASCII at once
+            const auto* run = p;
+            while (run != end && *run < 0x80) ++run;
+            out_->append(p, run);
+            p = run;
+            if (p == end) break;
+        }
+        PutSlow(*p++);
+    }
+}
+
+void ByteDecoder::Flush() {
+    if (lead_ < 0) return;
+    lead_ = -1;
+    Replace();
+}
+
+}  // namespace text
