@@ -1,7 +1,8 @@
 # One helper for every library and one for every test target, so folders don't copy blocks.
 
 function(sorvane_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+    -Wno-missing-field-initializers)  # design tables name only the fields they set
   if(SORVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,19 @@
+#pragma once
+// The follow-read page: its controls as designed. Behaviour lives with the subsystems.
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+namespace trainer {
+
+struct VoicePage {
+    explicit VoicePage(forms::Form& form);
+
+private:
+    bool built_;
+
+public:
+    forms::PictureBox& VoiceModePicture;
+    forms::Shape& VoiceModeShape;
+};
+
+}  // namespace trainer
