@@ -1,0 +1,72 @@
+#pragma once
+// The lesson engine: the main window's procedures that hold the book library and lesson tree,
+// load a lesson, build the pages' per-sentence rows, make one sentence current on every page,
+// build its word labels, move between sentences, play the current sentence with repeats and
+// pauses, look words up and write notes and key-word marks back into the lesson file.
+//
+// Every operation takes no argument and works on the window's shared state, as the system names
+// them: set `w.CurrentSenIndex`, call ShowCurrentSentence(). Calls into later subsystems go
+// through the hooks. Each group of operations is implemented in its own file, named below.
+#include "engine/hooks.h"
+#include "window/form1.h"
+
+namespace engine {
+
+class LessonEngine {
+public:
+    LessonEngine(trainer::Form1& w, EngineHooks& hooks);
+    LessonEngine(const LessonEngine&) = delete;
+    LessonEngine& operator=(const LessonEngine&) = delete;
+
+    // Connects the events of the controls the engine handles (tree, timers, buttons, labels of
+    // the sentence-study page, note box, word card) to the handlers below.
+    void WireEvents();
+
+    // --- book_library.cpp: the 23 books and the lesson tree ---
+    void LoadBookList();
+    void GetBookAndLesson();
+    void TreeView1_NodeClick(int node_index);
+
+    // --- lesson_loading.cpp, page_rows.cpp, wrap_rule.cpp ---
+    void LoadLesson();
+    void WrapLabelToWidth(forms::Label& label, forms::Twips limit, forms::Twips line_height);
+
+    // --- sentence_hub.cpp, word_labels.cpp, word_entry.cpp ---
+    void ShowCurrentSentence();
+    void BuildSentenceWords();
+    void LocateWordEntry();
+
+    // --- navigation.cpp ---
+    void SenBackCommand_Click();
+    void SenNextCommand_Click();
+    void SenBegainCommand_Click();
+
+    // --- playback.cpp ---
+    void PlayCurrentSentence();
+    void SenPlayCommand_Click();
+    void ReadTimer_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer6_Timer();
+    void Timer7_Timer();
+
+    // --- word_card.cpp (dictionary, word card, word recordings) ---
+    void LoadWordLibrary();
+    void ShowWordCard();
+    void LookupWordCaption();
+    void ReadWord();
+    void Timer1_Timer();
+
+    // --- key_words.cpp, notes.cpp, lesson_file.cpp ---
+    void SenWordLabel_Click(int index);
+    void NoneNoteLabel_Click();
+    void SenNoteText_LostFocus();
+    // Rebuilds LessonText from BasicLabel and saves it to the current lesson's file.
+    void WriteLessonFile();
+
+private:
+    trainer::Form1& w;
+    EngineHooks& hooks;
+};
+
+}  // namespace engine
