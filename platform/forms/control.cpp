@@ -126,18 +126,15 @@ void Control::setTop(Twips v) { assign(p_.top, v); }
 void Control::setWidth(Twips v) { assign(p_.width, v); }
 void Control::setHeight(Twips v) { assign(p_.height, v); }
 
-Twips Control::formLeft() const {
-    if (kind_ == Kind::Form) return 0;
-    Twips x = p_.left;
-    for (const Control* c = container_; c && c->kind_ != Kind::Form; c = c->container_) x += c->p_.left;
-    return x;
-}
+Twips Control::formLeft() const { return formOffset(&Props::left); }
 
-Twips Control::formTop() const {
+Twips Control::formTop() const { return formOffset(&Props::top); }
+
+Twips Control::formOffset(Twips Props::*along) const {
     if (kind_ == Kind::Form) return 0;
-    Twips y = p_.top;
-    for (const Control* c = container_; c && c->kind_ != Kind::Form; c = c->container_) y += c->p_.top;
-    return y;
+    Twips v = p_.*along;
+    for (const Control* c = container_; c && c->kind_ != Kind::Form; c = c->container_) v += c->p_.*along;
+    return v;
 }
 
 void Control::setVisible(bool on) {

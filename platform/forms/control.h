@@ -215,6 +215,7 @@ private:
         std::string picture;
     };
 
+    Twips formOffset(Twips Props::*along) const;
     void attachTo(Control& container);
     void detachFromContainer();
     std::vector<Control*>& layerIn(Control& container);

@@ -424,36 +424,36 @@ Control* keyTarget(Control* focused) {
 }
 }  // namespace
 
-void Form::keyDown(int keyCode, int shift) {
+template <class FormSees>
+Control* Form::keyReceiver(const int& code, FormSees formSees) {
     Control* target = keyTarget(activeControl());
     const std::weak_ptr<const void> token = target ? target->life_ : nullptr;
     if (keyPreview_ || !target) {
-        raise(KeyDown, keyCode, shift);
-        if (keyCode == 0 || !live(token, target)) return;
+        formSees();
+        if (code == 0) return nullptr;
     }
+    return live(token, target);
+}
+
+void Form::keyDown(int keyCode, int shift) {
+    Control* target = keyReceiver(keyCode, [&] { raise(KeyDown, keyCode, shift); });
+    if (!target) return;
+    const std::weak_ptr<const void> token = target->life_;
     raise(target->KeyDown, keyCode, shift);
     if (keyCode != 0 && live(token, target)) target->keyDownDefault(keyCode, shift);
 }
 
 void Form::keyPress(int keyAscii) {
-    Control* target = keyTarget(activeControl());
-    const std::weak_ptr<const void> token = target ? target->life_ : nullptr;
-    if (keyPreview_ || !target) {
-        raise(KeyPress, keyAscii);
-        if (keyAscii == 0 || !live(token, target)) return;
-    }
+    Control* target = keyReceiver(keyAscii, [&] { raise(KeyPress, keyAscii); });
+    if (!target) return;
+    const std::weak_ptr<const void> token = target->life_;
     raise(target->KeyPress, keyAscii);
     if (keyAscii != 0 && live(token, target)) target->keyPressDefault(keyAscii);
 }
 
 void Form::keyUp(int keyCode, int shift) {
-    Control* target = keyTarget(activeControl());
-    const std::weak_ptr<const void> token = target ? target->life_ : nullptr;
-    if (keyPreview_ || !target) {
-        raise(KeyUp, keyCode, shift);
-        if (keyCode == 0 || !live(token, target)) return;
-    }
-    raise(target->KeyUp, keyCode, shift);
+    if (Control* target = keyReceiver(keyCode, [&] { raise(KeyUp, keyCode, shift); }))
+        raise(target->KeyUp, keyCode, shift);
 }
 
 }  // namespace forms

@@ -9,7 +9,8 @@
 //   So a click on a button makes a focused text box lose the focus before anything else.
 // - The pressed control captures the mouse: moves and the release go to it, with x and y relative
 //   to its current place, until every button is up.
-// - Click follows the release of the button that began the press: for any button on lightweight
+// - Click follows the release of the button that began the press, wherever the pointer is then:
+//   for any button on lightweight
 //   kinds and the player view, for the left button elsewhere. A double click arrives as
 //   MouseDown, MouseUp, Click, DblClick, MouseUp; the second release raises no Click.
 // - Keys: with KeyPreview the form sees KeyDown, KeyPress and KeyUp first, then the focused
@@ -167,6 +168,10 @@ private:
     void dropFocus(bool raiseLostFocus);
     void visibilityOrEnabledLost(Control& c);
     Control* live(const std::weak_ptr<const void>& token, Control* c) const;
+    // The control a key goes on to after the form has seen it (with key preview, or when nothing
+    // has the focus); nullptr when the form cleared the code or the control is gone.
+    template <class FormSees>
+    Control* keyReceiver(const int& code, FormSees formSees);
 
     platform::Host& host_;
     std::vector<std::unique_ptr<Control>> owned_;
