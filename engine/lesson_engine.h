@@ -7,6 +7,11 @@
 // Every operation takes no argument and works on the window's shared state, as the system names
 // them: set `w.CurrentSenIndex`, call ShowCurrentSentence(). Calls into later subsystems go
 // through the hooks. Each group of operations is implemented in its own file, named below.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/hooks.h"
 #include "window/form1.h"
 
@@ -23,6 +28,9 @@ public:
     void WireEvents();
 
     // --- book_library.cpp: the 23 books and the lesson tree ---
+    // Start-up: gives the tree its pictures and loads every book's list in table order, so node
+    // numbers match the fixed ranges; names the lists it could not read in one notice.
+    void BuildLessonTree();
     void LoadBookList();
     void GetBookAndLesson();
     void TreeView1_NodeClick(int node_index);
@@ -65,8 +73,43 @@ public:
     void WriteLessonFile();
 
 private:
+    // --- book_library.cpp ---
+    void WireLibraryEvents();
+
+    // --- lesson_loading.cpp ---
+    // The load proper; false when the lesson was refused and the open one kept.
+    bool OpenLesson();
+    void RefuseLesson(std::u16string_view reason);
+    void ApplyLessonRecording();
+    void ListBookResults();
+    std::u16string LessonTitle() const;
+
+    // --- page_rows.cpp ---
+    void RemoveLessonRows();
+    void BuildSentenceRows(int sentence, std::u16string_view record);
+    void WrapRowLabel(forms::Label& label, forms::Twips line_height);
+
+    // --- sentence_hub.cpp, navigation.cpp, playback.cpp ---
+    // The sentence count that SenCountLabel holds as text, read as a number; 0 when it holds none.
+    int SentenceCount() const;
+    // The Back (or Next) buttons of the five pages that keep them in step, together.
+    void EnableBackButtons(bool on);
+    void EnableNextButtons(bool on);
+    // Seeks both lesson players to the sentence's start, plays them and starts the watcher.
+    void StartReading();
+
     trainer::Form1& w;
     EngineHooks& hooks;
+
+    // The lesson open now, so a refused load can leave the window pointing at it.
+    struct OpenLessonMark {
+        int node_index = 0;
+        std::u16string book;
+        int lesson_number = 0;
+    };
+    std::optional<OpenLessonMark> open_lesson_;
+    // Book lists that could not be read while the tree was built.
+    std::vector<std::u16string> unread_book_lists_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // The dictation test page: its controls as designed. Behaviour lives with the subsystems.
+#include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
@@ -14,6 +15,26 @@ private:
 public:
     forms::PictureBox& WriteWordModePicture;
     forms::Shape& WriteWordModeShape;
+    forms::Button& WriteBegainCommand;
+    forms::Button& WriteBackCommand;
+    forms::Button& WriteNextCommand;
+    forms::Button& WriteReadCommand;
+    forms::Button& WriteRestCommand;
+    // The sentence's words, covered, and their underlines: a shown underline marks a word still to type.
+    forms::ControlArray<forms::Label>& WriteWordLabel;
+    forms::ControlArray<forms::Line>& WriteWordLine;
+    forms::Label& WriteWordChineseLabel;
+    forms::TextBox& WriteWordText;           // the typing box
+    forms::PictureBox& WriteDoneCuePicture;  // "本句已听写完成"
+    forms::PictureBox& ShowResultsPicture;  // the progress box
+    forms::Image& ProgressImage;
+    forms::PictureBox& ProgressPicture;  // the bar's frame
+    forms::PictureBox& WidthPicture;     // the bar, sliding in from the left by the done share
+    forms::Image& Image1;                // the results icon
+    // The results panel and its book page.
+    forms::PictureBox& ResultsPicture;
+    forms::PictureBox& BookPicture;
+    forms::ListBox& List3;  // the entries of the book's results file
 };
 
 }  // namespace trainer

@@ -1,5 +1,6 @@
 #pragma once
 // The word fill-in page: its controls as designed. Behaviour lives with the subsystems.
+#include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 
@@ -13,6 +14,11 @@ private:
 
 public:
     forms::PictureBox& CurrentWordModePicture;
+    // The sentence's words in the places of the study page's words, and their underlines.
+    forms::ControlArray<forms::Label>& CurrentWordSenLabel;
+    forms::ControlArray<forms::Line>& CurrentWordSenLine;
+    forms::ControlArray<forms::Label>& CurrentWordTextLabel;
+    forms::TextBox& CurrentWordWriteText;
 };
 
 }  // namespace trainer

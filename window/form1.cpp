@@ -45,6 +45,7 @@ Form1::Form1(platform::Host& host)
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setWidth(12000);
     setHeight(8550);
+    setBackColor(forms::Color{0x00F5EBE1});
 }
 
 forms::PictureBox* Form1::ModePage(int mode) const {

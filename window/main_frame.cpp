@@ -11,12 +11,85 @@ namespace trainer {
 using namespace forms;
 
 namespace {
+constexpr Twips kTabTop = 330;
+constexpr Twips kTabWidth = 1005;
+constexpr Twips kTabHeight = 1095;
+constexpr Twips kTabCaptionTop = 1125;
+constexpr Twips kTabCaptionIndent = 135;  // four characters of 9 pt centred on a tab
+constexpr DesignFont kTabCaptionFont{u"新宋体", 9};
+constexpr Twips kTitleButtonTop = 0;
+constexpr Twips kTitleButtonHeight = 330;
+
+// A tab picture, and its caption over the tab's lower part.
+constexpr Design Tab(int index, Twips left, Twips width = kTabWidth) {
+    return {.kind = Kind::Image, .name = "TabImage", .index = index, .left = left, .top = kTabTop, .width = width,
+            .height = kTabHeight, .pointer = MousePointer::Custom};
+}
+constexpr Design TabCaption(int index, Twips tab_left, std::u16string_view text) {
+    return {.kind = Kind::Label, .name = "Label1", .index = index, .left = tab_left + kTabCaptionIndent,
+            .top = kTabCaptionTop, .caption = text, .font = kTabCaptionFont, .autoSize = true,
+            .backStyle = BackStyle::Transparent};
+}
+
 constexpr Design kDesign[] = {
     {.kind = Kind::PictureBox, .name = "SoftPicture", .left = 0, .top = -700, .width = 2000, .height = 600},
-    {.kind = Kind::TreeView, .name = "TreeView1", .left = 120, .top = 3960, .width = 2655, .height = 4470},
-    {.kind = Kind::PictureBox, .name = "Picture8", .left = 105, .top = 1425, .width = 2895, .height = 2340},
-    {.kind = Kind::PictureBox, .name = "Picture6", .container = "Picture8", .left = 15, .top = 15, .width = 2865,
-     .height = 2310},
+    {.kind = Kind::ImageList, .name = "ImageList1", .container = "SoftPicture"},
+    {.kind = Kind::TreeView, .name = "TreeView1", .left = 15, .top = 1425, .width = 2865, .height = 6725},
+    {.kind = Kind::PictureBox, .name = "Picture8", .left = 15, .top = 1425, .width = 2880, .height = 2325,
+     .backColor = Color{0x00D0D0D0}, .borderStyle = BorderStyle::None},
+    {.kind = Kind::PictureBox, .name = "Picture6", .left = 15, .top = 1425, .width = 2865, .height = 2310,
+     .borderStyle = BorderStyle::None},
+    // The marker lies behind the tabs, so a click on the current tab still reaches the tab.
+    {.kind = Kind::Image, .name = "CurrentSelectImage", .left = 135, .top = kTabTop, .width = 1110, .height = 1050},
+    {.kind = Kind::Shape, .name = "TabShape", .left = 135, .top = kTabTop, .width = 1005, .height = 1065,
+     .borderColor = Color{0x00FFC0C0}, .visible = false, .shape = ShapeType::RoundedRectangle},
+    // On screen, left to right: 2, 1, 3, 8, 6, 9, 4 or 7, 5.
+    Tab(1, 1262, 1020),
+    Tab(2, 135),
+    Tab(3, 2404),
+    Tab(4, 6912),
+    Tab(5, 8040),
+    Tab(6, 4658),
+    Tab(7, 6912),
+    Tab(8, 3531),
+    Tab(9, 5785),
+    TabCaption(17, 1262, u"全文浏览"),
+    TabCaption(21, 135, u"句子学习"),
+    TabCaption(18, 2404, u"英汉互译"),
+    TabCaption(15, 6912, u"听写练习"),  // shared by the two dictation tabs
+    TabCaption(44, 8040, u"视频播放"),
+    TabCaption(22, 4658, u"跟读对比"),
+    TabCaption(40, 3531, u"句子回想"),
+    TabCaption(47, 5785, u"单词填空"),
+    // Covers the video tab for books without video; the lesson load shows and hides it.
+    {.kind = Kind::Image, .name = "IconImage", .index = 7, .left = 7980, .top = 0, .width = 1215, .height = 1425},
+    // The window's own buttons. Their pictures are the implementer's; a glyph caption stands in.
+    {.kind = Kind::Button, .name = "MiniCommand", .left = 10305, .top = kTitleButtonTop, .width = 495,
+     .height = kTitleButtonHeight, .caption = u"－", .toolTip = u"最小化"},
+    {.kind = Kind::Button, .name = "MaxCommand", .left = 10800, .top = kTitleButtonTop, .width = 495,
+     .height = kTitleButtonHeight, .caption = u"□", .toolTip = u"最大化"},
+    {.kind = Kind::Button, .name = "NormalCommand", .left = 10800, .top = kTitleButtonTop, .width = 495,
+     .height = kTitleButtonHeight, .caption = u"❐", .toolTip = u"还原", .visible = false},
+    {.kind = Kind::Button, .name = "ExitCommand", .left = 11295, .top = kTitleButtonTop, .width = 705,
+     .height = kTitleButtonHeight, .caption = u"×", .toolTip = u"退出"},
+    // The word card, hidden; start-up brings it in front of the pages.
+    {.kind = Kind::PictureBox, .name = "WordPicture", .width = 2295, .height = 1350, .backColor = sys::Window,
+     .visible = false, .borderStyle = BorderStyle::None},
+    {.kind = Kind::Shape, .name = "Shape1", .container = "WordPicture", .width = 2295, .height = 1350},
+    {.kind = Kind::Label, .name = "WordEnglishTextLabel", .container = "WordPicture", .left = 195, .top = 120,
+     .font = {u"新宋体", 14.25}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "WordPronTextLabel", .container = "WordPicture", .left = 195, .top = 510,
+     .font = {u"pron", 9.75, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "WordChineseTextLabel", .container = "WordPicture", .left = 210, .top = 870,
+     .width = 1980, .height = 435, .font = {u"新宋体", 9}, .wordWrap = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "WebWordFindLabel", .container = "WordPicture", .left = 1620, .top = 195,
+     .caption = u"<词典>", .font = {u"新宋体", 9}, .foreColor = Color{0x00400000}, .pointer = MousePointer::Custom,
+     .autoSize = true, .backStyle = BackStyle::Transparent},
+    // The hint box of the dictation and recall pages: a child of the window, so it can stand over any page.
+    {.kind = Kind::PictureBox, .name = "WordCuePicture", .width = 3045, .height = 2400, .backColor = sys::Window,
+     .visible = false, .borderStyle = BorderStyle::None},
+    {.kind = Kind::Label, .name = "CueWordTextLabel", .container = "WordCuePicture", .left = 840, .top = 1980,
+     .font = {u"新宋体", 9}, .autoSize = true, .backStyle = BackStyle::Transparent},
 };
 }  // namespace
 
@@ -37,9 +110,29 @@ MainFrameControls::MainFrameControls(Form& form)
       TreeView1(form.get<TreeView>("TreeView1")),
       Picture8(form.get<PictureBox>("Picture8")),
       Picture6(form.get<PictureBox>("Picture6")),
+      ImageList1(form.get<ImageList>("ImageList1")),
+      CurrentSelectImage(form.get<Image>("CurrentSelectImage")),
+      TabShape(form.get<Shape>("TabShape")),
+      TabImage(form.array<Image>("TabImage")),
+      IconImage(form.array<Image>("IconImage")),
+      Label1(form.array<Label>("Label1")),
+      MiniCommand(form.get<Button>("MiniCommand")),
+      MaxCommand(form.get<Button>("MaxCommand")),
+      NormalCommand(form.get<Button>("NormalCommand")),
+      ExitCommand(form.get<Button>("ExitCommand")),
+      WordPicture(form.get<PictureBox>("WordPicture")),
+      WordEnglishTextLabel(form.get<Label>("WordEnglishTextLabel")),
+      WordPronTextLabel(form.get<Label>("WordPronTextLabel")),
+      WordChineseTextLabel(form.get<Label>("WordChineseTextLabel")),
+      WebWordFindLabel(form.get<Label>("WebWordFindLabel")),
+      WordCuePicture(form.get<PictureBox>("WordCuePicture")),
+      CueWordTextLabel(form.get<Label>("CueWordTextLabel")),
       WindowsMediaPlayer3(AddPlayer(form, "WindowsMediaPlayer3", Picture6, -150, -90, 3215, 2480)),
       WindowsMediaPlayer2(AddPlayer(form, "WindowsMediaPlayer2", SoftPicture, 0, 0, 15, 15)) {
     WindowsMediaPlayer2.setVisible(false);
+    // The tree's pictures: 1 for a lesson node, 2 for a book node.
+    ImageList1.addImage("Bitmap\\lesson.jpg");
+    ImageList1.addImage("Bitmap\\book.jpg");
 }
 
 }  // namespace trainer

@@ -14,6 +14,15 @@ private:
 public:
     forms::PictureBox& WriteModePicture;
     forms::Shape& WriteModeShape;
+    forms::Label& WriteSenEnglishLabel;
+    forms::Label& WriteSenChineseLabel;
+    forms::Image& EnglishCheckImage;
+    forms::Image& ChineseCheckImage;
+    forms::TextBox& WriteText;  // the answer box
+    forms::Button& WriteSenBegainCommand;
+    forms::Button& WriteSenBackCommand;
+    forms::Button& WriteSenNextCommand;
+    forms::Button& WriteSenPlayCommand;
 };
 
 }  // namespace trainer

@@ -60,6 +60,9 @@ struct SharedState {
     std::u16string LessonText;
     // One raw record per element from 1 on; element 0 is the template and stays empty.
     std::vector<std::u16string> BasicLabel{std::u16string()};
+    // The sentence of each full-text label (pieces and end markers), by label index; element 0 is the
+    // template's. Kept from the load, so a label's sentence never depends on its record's text.
+    std::vector<int> AllWordSentenceIndex{0};
     // Counters the system held as label captions: decimal texts.
     std::u16string SenCountLabel = u"0";    // sentence count
     std::u16string WriteCountLabel = u"0";  // done count

@@ -14,6 +14,11 @@ private:
 public:
     forms::PictureBox& VoiceModePicture;
     forms::Shape& VoiceModeShape;
+    forms::Label& VoiceEnglishTextLabel;
+    forms::Label& VoiceChineseTextLabel;
+    forms::Button& VoiceBegainCommand;
+    forms::Button& VoiceBackCommand1;
+    forms::Button& VoiceNextCommand;
 };
 
 }  // namespace trainer

@@ -1,0 +1,100 @@
+// Sentence playback: automatic play by mode, the read command, the 10 ms end-of-sentence watcher
+// and the pause timers that repeat a sentence (sentence study's also moves on).
+#include <optional>
+
+#include "engine/content/record_time.h"
+#include "engine/lesson_engine.h"
+
+namespace engine {
+
+namespace {
+
+// Whether the reading under way has passed the sentence's end. A position that cannot be read or
+// an end time that is not a number counts as past the end, so the watcher never runs on for ever.
+bool PassedSentenceEnd(const trainer::Form1& w) {
+    const std::optional<double> position_s = w.WindowsMediaPlayer1.position_s();
+    const std::optional<double> end_s = content::ParseSeconds(w.SenEndTime);
+    if (!position_s || !end_s) return true;
+    // A recording that ends before the sentence's end time: its end is the sentence's end.
+    if (w.WindowsMediaPlayer1.playState() == media::PlayState::Stopped) return true;
+    return *position_s > *end_s;
+}
+
+}  // namespace
+
+void LessonEngine::StartReading() {
+    // Only the main player's position is watched; the preview follows it.
+    const std::optional<double> start_s = content::ParseSeconds(w.SenStartTime);
+    for (media::MediaPlayer* player : {&w.WindowsMediaPlayer1, &w.WindowsMediaPlayer3}) {
+        if (start_s) player->setPosition_s(*start_s);
+        player->play();
+    }
+    w.ReadTimer.setEnabled(true);
+}
+
+void LessonEngine::PlayCurrentSentence() {
+    w.CurrentReadCount = 0;
+    bool reads = false;
+    switch (w.ModeIndex) {
+        case trainer::SenMode: reads = w.SenReadCount > 0; break;
+        case trainer::ClickWordMode: reads = w.ClickReadCount > 0; break;
+        case trainer::PenMode: reads = w.PenReadCount > 0; break;
+        case trainer::WriteWordMode: reads = w.WriteReadCount > 0; break;
+        case trainer::AllWordMode: reads = w.AllReadCount > 0; break;
+        case trainer::VideoMode:
+        case trainer::VoiceMode:
+        case trainer::TextMode: reads = true; break;
+        default: break;  // the fill-in page reads only on demand
+    }
+    if (reads) StartReading();
+}
+
+void LessonEngine::SenPlayCommand_Click() {
+    w.CurrentReadCount = 0;
+    StartReading();
+}
+
+void LessonEngine::ReadTimer_Timer() {
+    if (!PassedSentenceEnd(w)) return;
+    w.WindowsMediaPlayer1.pause();
+    w.WindowsMediaPlayer3.pause();
+    w.VideoReadCommand.setVisible(true);
+    w.VideoPauseCommand.setVisible(false);
+    w.ReadTimer.setEnabled(false);
+    ++w.CurrentReadCount;
+    switch (w.ModeIndex) {
+        case trainer::SenMode: w.Timer3.setEnabled(true); break;
+        case trainer::WriteWordMode: w.Timer4.setEnabled(true); break;
+        case trainer::AllWordMode: w.Timer5.setEnabled(true); break;  // its tick is the full-text page's
+        case trainer::ClickWordMode: w.Timer6.setEnabled(true); break;
+        case trainer::PenMode: w.Timer7.setEnabled(true); break;
+        default: break;
+    }
+}
+
+void LessonEngine::Timer3_Timer() {
+    w.Timer3.setEnabled(false);
+    if (w.CurrentReadCount < w.SenReadCount) StartReading();
+    // Only an exact count moves on: a count lowered below the readings done leaves the sentence.
+    if (w.PlayMode == 1 && w.CurrentReadCount == w.SenReadCount) {
+        if (w.CurrentSenIndex < SentenceCount()) SenNextCommand_Click();
+        else SenBegainCommand_Click();
+    }
+}
+
+void LessonEngine::Timer4_Timer() {
+    w.Timer4.setEnabled(false);
+    if (w.CurrentReadCount < w.WriteReadCount) StartReading();
+}
+
+void LessonEngine::Timer6_Timer() {
+    w.Timer6.setEnabled(false);
+    if (w.CurrentReadCount < w.ClickReadCount) StartReading();
+}
+
+void LessonEngine::Timer7_Timer() {
+    w.Timer7.setEnabled(false);
+    if (w.CurrentReadCount < w.PenReadCount) StartReading();
+}
+
+}  // namespace engine

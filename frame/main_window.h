@@ -1,0 +1,47 @@
+#pragma once
+// The trainer's main window with everything that works on it: the composition root of Sorvane. It
+// builds the window (Form1), the lesson engine, the menu holder's marks and the frame's own parts
+// (tabs, settings, start-up and shut-down), fills the hooks the frame owns and wires each partner's
+// events in a function of its own. It computes nothing; showing it runs start-up.
+#include "engine/hooks.h"
+#include "engine/lesson_engine.h"
+#include "frame/frame_hooks.h"
+#include "frame/mode_tabs.h"
+#include "frame/settings_stages.h"
+#include "frame/startup.h"
+#include "window/form1.h"
+#include "window/menu_marks.h"
+
+namespace platform {
+class Host;
+}
+
+namespace frame {
+
+class MainWindow final : public trainer::Form1 {
+public:
+    explicit MainWindow(platform::Host& host);
+
+    engine::LessonEngine& engine() { return engine_; }
+    engine::EngineHooks& engineHooks() { return engineHooks_; }
+    FrameHooks& frameHooks() { return frameHooks_; }
+    trainer::MenuMarks& menuMarks() { return marks_; }
+    ModeTabs& tabs() { return tabs_; }
+    SettingsStages& settings() { return settings_; }
+    StartUpShutDown& startUp() { return startUp_; }
+
+private:
+    void WireEngine();
+    void WireModeTabs();
+    void WireStartUpAndShutDown();
+
+    engine::EngineHooks engineHooks_;
+    FrameHooks frameHooks_;
+    trainer::MenuMarks marks_;
+    engine::LessonEngine engine_;
+    ModeTabs tabs_;
+    SettingsStages settings_;
+    StartUpShutDown startUp_;
+};
+
+}  // namespace frame

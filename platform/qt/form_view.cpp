@@ -1,0 +1,736 @@
+#include "platform/qt/form_view.h"
+
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+#include <algorithm>
+
+#include "platform/forms/controls.h"
+#include "platform/media/media_player.h"
+#include "platform/qt/control_painter.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/font_map.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/pixels.h"
+#include "platform/qt/qt_color.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_player_backend.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/text_positions.h"
+
+namespace qthost {
+namespace {
+
+using forms::Kind;
+
+void applyColors(QWidget& w, const forms::Control& c) {
+    QPalette palette = w.palette();
+    const QColor fore = toQColor(c.foreColor());
+    const QColor back = toQColor(c.backColor());
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
+    if (const auto* button = dynamic_cast<const forms::Button*>(&c))
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, toQColor(button->disabledForeColor()));
+    if (w.palette() != palette) w.setPalette(palette);
+}
+
+QStringList itemsOf(const forms::ListControl& list) {
+    QStringList items;
+    for (int i = 0; i < list.listCount(); ++i) items << toQString(list.list(i));
+    return items;
+}
+
+bool sameItems(const QStringList& items, const QListWidget& w) {
+    if (w.count() != items.size()) return false;
+    for (int i = 0; i < w.count(); ++i)
+        if (w.item(i)->text() != items[i]) return false;
+    return true;
+}
+
+bool sameItems(const QStringList& items, const QComboBox& w) {
+    if (w.count() != items.size()) return false;
+    for (int i = 0; i < w.count(); ++i)
+        if (w.itemText(i) != items[i]) return false;
+    return true;
+}
+
+// Where a caret key acts natively once the model has seen it: the editor, list or tree with the
+// focus. A combo box keeps its caret where the model types, so only its item keys act.
+bool actsNatively(Kind kind, int vk) {
+    if (!isNavigationKey(vk)) return false;
+    switch (kind) {
+        case Kind::TextBox:
+        case Kind::ListBox:
+        case Kind::TreeView: return true;
+        case Kind::ComboBox: return vk == 33 || vk == 34 || vk == 38 || vk == 40;
+        default: return false;
+    }
+}
+
+// Mouse input the stock widget also carries out after the model has seen it: pressing a button,
+// placing the caret, picking an item, opening a node.
+bool mouseActsNatively(Kind kind, QEvent::Type type, Qt::MouseButton button) {
+    switch (kind) {
+        case Kind::TextBox: return button != Qt::MiddleButton;  // no pasting past the model
+        case Kind::Button:
+        case Kind::CheckBox:
+        case Kind::OptionButton:
+        case Kind::ListBox:
+        case Kind::ComboBox:
+        case Kind::TreeView: return true;
+        default: return type == QEvent::MouseMove && kind == Kind::MediaView;
+    }
+}
+
+QPlainTextEdit* asPlainEdit(QWidget* w) { return qobject_cast<QPlainTextEdit*>(w); }
+
+void setPlainEditCaret(QPlainTextEdit& edit, int anchor, int position) {
+    QTextCursor cursor = edit.textCursor();
+    if (cursor.anchor() == anchor && cursor.position() == position) return;
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+}
+
+struct Selection {
+    int start = 0;
+    int length = 0;
+};
+
+Selection shownSelection(QWidget* w, const std::u16string& modelText) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->hasSelectedText()) return {line->selectionStart(), line->selectionLength()};
+        return {line->cursorPosition(), 0};
+    }
+    if (auto* edit = asPlainEdit(w)) {
+        const QTextCursor cursor = edit->textCursor();
+        const int start = modelPosition(modelText, cursor.selectionStart());
+        const int end = modelPosition(modelText, cursor.selectionEnd());
+        return {start, end - start};
+    }
+    return {};
+}
+
+}  // namespace
+
+FormView::FormView(QtHost& host, forms::Form& form)
+    : host_(host), form_(form), window_(new ContainerWidget(form, host.pictures(), nullptr)) {
+    window_->setFocusPolicy(Qt::NoFocus);
+    window_->setMouseTracking(true);
+    window_->setContextMenuPolicy(Qt::PreventContextMenu);
+    owners_[window_] = &form_;
+    window_->installEventFilter(this);
+    form_.setObserver(this);
+
+    // Everything the design built before the view existed.
+    syncing_ = true;
+    for (forms::Control* c : form_.controls()) syncControl(*c);
+    for (const forms::Control* container : restack_) restack(*container);
+    restack_.clear();
+    syncWindow();
+    form_.takeChanged();
+    syncing_ = false;
+}
+
+FormView::~FormView() {
+    form_.setObserver(nullptr);
+    std::vector<const forms::Control*> controls;
+    for (const auto& [control, widget] : widgets_) controls.push_back(control);
+    for (const forms::Control* c : controls) dropWidget(*c);
+    delete window_;
+}
+
+QWidget* FormView::window() const { return window_; }
+
+QWidget* FormView::widget(const forms::Control& control) const {
+    if (&control == &form_) return window_;
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+// --- building widgets ---
+
+QWidget* FormView::ensureWidget(forms::Control& c) {
+    if (&c == &form_) return window_;
+    if (auto it = widgets_.find(&c); it != widgets_.end()) return it->second;
+    if (!c.isWindowed() || !c.container()) return nullptr;
+    QWidget* parent = ensureWidget(*c.container());
+    if (!parent) return nullptr;
+    QWidget* w = makeWidget(c, parent);
+    widgets_[&c] = w;
+    return w;
+}
+
+void FormView::adopt(QObject* part, forms::Control& c) {
+    owners_[part] = &c;
+    part->installEventFilter(this);
+    if (auto* w = qobject_cast<QWidget*>(part)) {
+        w->setMouseTracking(true);
+        w->setFocusPolicy(Qt::NoFocus);  // the model decides who has the focus
+        w->setContextMenuPolicy(Qt::PreventContextMenu);
+        w->setAcceptDrops(false);
+    }
+}
+
+QWidget* FormView::makeWidget(forms::Control& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+        case Kind::PictureBox:
+        case Kind::Frame: w = new ContainerWidget(c, host_.pictures(), parent); break;
+        case Kind::Button: w = new ButtonWidget(c, host_.pictures(), parent); break;
+        case Kind::CheckBox: w = new CheckWidget(parent); break;
+        case Kind::OptionButton: {
+            auto* option = new OptionWidget(parent);
+            option->setAutoExclusive(false);  // the model keeps the group
+            w = option;
+            break;
+        }
+        case Kind::TextBox: {
+            if (static_cast<forms::TextBox&>(c).multiLine()) {
+                auto* edit = new QPlainTextEdit(parent);
+                edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                edit->setTabChangesFocus(false);
+                edit->document()->setDocumentMargin(1);
+                QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this, &c] { readSelection(c); });
+                QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this, &c] { readSelection(c); });
+                adopt(edit->viewport(), c);
+                w = edit;
+            } else {
+                auto* line = new QLineEdit(parent);
+                line->setTextMargins(0, 0, 0, 0);
+                QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this, &c] { readSelection(c); });
+                QObject::connect(line, &QLineEdit::selectionChanged, line, [this, &c] { readSelection(c); });
+                w = line;
+            }
+            break;
+        }
+        case Kind::ListBox: {
+            auto* list = new QListWidget(parent);
+            auto& model = static_cast<forms::ListBox&>(c);
+            // The selection, not the current row: a list that takes the focus makes a row current
+            // without selecting it, and that is no pick.
+            QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &model](int row) { picked(model, row); });
+            adopt(list->viewport(), c);
+            w = list;
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            auto& model = static_cast<forms::ComboBox&>(c);
+            QObject::connect(combo, &QComboBox::activated, combo, [this, &model](int row) { picked(model, row); });
+            adopt(combo->lineEdit(), c);
+            w = combo;
+            break;
+        }
+        case Kind::TreeView: {
+            auto* tree = new QTreeWidget(parent);
+            tree->setHeaderHidden(true);
+            tree->setColumnCount(1);
+            auto& model = static_cast<forms::TreeView&>(c);
+            // The keys move the selection without loading anything; only a click on a node does.
+            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [this, tree, &model] {
+                const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+                if (syncing_ || selected.isEmpty()) return;
+                const int index = selected.front()->data(0, Qt::UserRole).toInt();
+                const auto life = model.lifeToken();
+                host_.dispatch([&] {
+                    if (!life.expired() && index >= 1 && index <= model.nodeCount()) model.select(model.node(index));
+                });
+            });
+            adopt(tree->viewport(), c);
+            w = tree;
+            break;
+        }
+        case Kind::MediaView: {
+            w = new QWidget(parent);
+            w->setAutoFillBackground(true);
+            auto* layout = new QVBoxLayout(w);
+            layout->setContentsMargins(0, 0, 0, 0);
+            break;
+        }
+        default: w = new QWidget(parent); break;
+    }
+    adopt(w, c);
+    return w;
+}
+
+void FormView::dropWidget(const forms::Control& c) {
+    auto it = widgets_.find(&c);
+    if (it == widgets_.end()) return;
+    QWidget* w = it->second;
+    widgets_.erase(it);
+    std::erase_if(owners_, [&](const auto& entry) { return entry.second == &c; });
+    treeItems_.erase(&c);
+    restack_.erase(&c);
+    if (auto* container = dynamic_cast<ContainerWidget*>(w)) container->detach();
+    if (auto* button = dynamic_cast<ButtonWidget*>(w)) button->detach();
+    if (c.kind() == Kind::MediaView) {
+        if (auto* player = dynamic_cast<const media::MediaPlayer*>(&c))
+            if (auto* backend = QtPlayerBackend::from(const_cast<media::MediaPlayer*>(player)->backend()))
+                backend->setVideoOutput(nullptr);
+    }
+    w->disconnect();
+    w->hide();
+    w->deleteLater();  // it may be in the middle of its own event
+}
+
+// --- the model's notices ---
+
+void FormView::controlAdded(forms::Control&) {
+    // The widget is made at the next sync: the control is added before its design is applied.
+}
+
+void FormView::controlRemoved(forms::Control& c) {
+    if (c.isLightweight()) {
+        repaintContainerOf(c);
+        paintedIn_.erase(&c);
+        return;
+    }
+    dropWidget(c);
+}
+
+void FormView::formShown(forms::Form&) { raiseOnSync_ = true; }
+
+void FormView::formUnloaded(forms::Form&) {}
+
+// --- sync ---
+
+void FormView::sync() {
+    syncing_ = true;
+    for (forms::Control* c : form_.takeChanged()) syncControl(*c);
+    for (const forms::Control* container : restack_) restack(*container);
+    restack_.clear();
+    syncFocus();
+    syncing_ = false;
+}
+
+void FormView::syncControl(forms::Control& c) {
+    if (&c == &form_) {
+        syncWindow();
+        return;
+    }
+    if (c.isLightweight()) {
+        repaintContainerOf(c);
+        return;
+    }
+    QWidget* w = ensureWidget(c);
+    if (!w) return;
+    if (c.kind() == Kind::TextBox) syncTextBox(c, w);
+
+    QWidget* parent = widget(*c.container());
+    if (parent && w->parentWidget() != parent) w->setParent(parent);
+    const QRect place = controlRect(c);
+    if (w->geometry() != place) w->setGeometry(place);
+    w->setEnabled(c.enabled());
+    const QFont font = toQFont(c.font());
+    if (w->font() != font) w->setFont(font);
+    applyColors(*w, c);
+    w->setToolTip(toQString(c.toolTipText()));
+    if (c.mousePointer() == forms::MousePointer::Default) w->unsetCursor();
+    else w->setCursor(cursorFor(c));
+
+    switch (c.kind()) {
+        case Kind::Button: static_cast<QPushButton*>(w)->setText(toQString(c.caption())); break;
+        case Kind::CheckBox: {
+            auto* check = static_cast<QCheckBox*>(w);
+            const int value = static_cast<forms::CheckBox&>(c).value();
+            check->setText(toQString(c.caption()));
+            check->setTristate(value == 2);
+            check->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+            break;
+        }
+        case Kind::OptionButton: {
+            auto* option = static_cast<QRadioButton*>(w);
+            option->setText(toQString(c.caption()));
+            option->setChecked(static_cast<forms::OptionButton&>(c).value());
+            break;
+        }
+        case Kind::ListBox: {
+            auto& model = static_cast<forms::ListBox&>(c);
+            auto* list = static_cast<QListWidget*>(w);
+            const QStringList items = itemsOf(model);
+            if (!sameItems(items, *list)) {
+                list->clear();
+                list->addItems(items);
+            }
+            if (list->currentRow() != model.listIndex()) list->setCurrentRow(model.listIndex());
+            if (model.listIndex() < 0) list->clearSelection();
+            list->setFrameShape(c.borderStyle() == forms::BorderStyle::Single ? QFrame::StyledPanel : QFrame::NoFrame);
+            break;
+        }
+        case Kind::ComboBox: {
+            auto& model = static_cast<forms::ComboBox&>(c);
+            auto* combo = static_cast<QComboBox*>(w);
+            const QStringList items = itemsOf(model);
+            if (!sameItems(items, *combo)) {
+                combo->clear();
+                combo->addItems(items);
+            }
+            if (combo->currentIndex() != model.listIndex()) combo->setCurrentIndex(model.listIndex());
+            const QString text = toQString(model.text());
+            if (combo->currentText() != text) combo->setEditText(text);
+            if (QLineEdit* edit = combo->lineEdit()) {
+                if (model.selLength() > 0) edit->setSelection(model.selStart(), model.selLength());
+                else edit->setCursorPosition(model.selStart());
+            }
+            break;
+        }
+        case Kind::TreeView: syncTree(c, w); break;
+        case Kind::MediaView: syncMediaView(c, w); break;
+        case Kind::PictureBox:
+        case Kind::Frame: w->update(); break;
+        default: break;
+    }
+    // Own flag only: a control placed outside its container's visible area stays a shown widget,
+    // so it can still take the focus and the keys.
+    w->setVisible(c.visible());
+    restack_.insert(c.container());
+}
+
+void FormView::syncTextBox(forms::Control& c, QWidget*& w) {
+    auto& box = static_cast<forms::TextBox&>(c);
+    if (box.multiLine() != (asPlainEdit(w) != nullptr)) {
+        dropWidget(c);
+        w = ensureWidget(c);
+    }
+    const bool border = c.borderStyle() == forms::BorderStyle::Single;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        const QString text = toQString(box.text());
+        if (line->text() != text) line->setText(text);
+        line->setFrame(border);
+        const Selection shown = shownSelection(w, box.text());
+        if (shown.start != box.selStart() || shown.length != box.selLength()) {
+            if (box.selLength() > 0) line->setSelection(box.selStart(), box.selLength());
+            else line->setCursorPosition(box.selStart());
+        }
+    } else if (auto* edit = asPlainEdit(w)) {
+        const QString text = withQtLineBreaks(box.text());
+        if (edit->toPlainText() != text) edit->setPlainText(text);
+        edit->setFrameShape(border ? QFrame::StyledPanel : QFrame::NoFrame);
+        setPlainEditCaret(*edit, shownPosition(box.text(), box.selStart()),
+                          shownPosition(box.text(), box.selStart() + box.selLength()));
+    }
+}
+
+void FormView::syncTree(forms::Control& c, QWidget* w) {
+    auto& tree = static_cast<forms::TreeView&>(c);
+    auto* view = static_cast<QTreeWidget*>(w);
+    auto& items = treeItems_[&c];
+    if (static_cast<int>(items.size()) > tree.nodeCount()) {
+        view->clear();
+        items.clear();
+    }
+    for (int i = static_cast<int>(items.size()) + 1; i <= tree.nodeCount(); ++i) {
+        const forms::TreeNode& node = tree.node(i);
+        auto* item = node.parent() ? new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent()->index() - 1)])
+                                   : new QTreeWidgetItem(view);
+        item->setData(0, Qt::UserRole, i);
+        items.push_back(item);
+    }
+    for (int i = 1; i <= tree.nodeCount(); ++i) {
+        const forms::TreeNode& node = tree.node(i);
+        QTreeWidgetItem* item = items[static_cast<std::size_t>(i - 1)];
+        const QString text = toQString(node.text());
+        if (item->text(0) != text) item->setText(0, text);
+        item->setBackground(0, toQColor(node.backColor()));
+        if (tree.imageList()) {
+            const QPixmap& picture = host_.pictures().picture(tree.imageList()->image(node.image()));
+            if (!picture.isNull()) item->setIcon(0, QIcon(picture));
+        }
+    }
+    QTreeWidgetItem* selected =
+        tree.selectedItem() ? items[static_cast<std::size_t>(tree.selectedItem()->index() - 1)] : nullptr;
+    if (view->currentItem() != selected) {
+        view->setCurrentItem(selected);
+        if (selected) view->scrollToItem(selected);
+    }
+}
+
+void FormView::syncMediaView(forms::Control& c, QWidget* w) {
+    // The picture goes to a video widget from the first time the player's place is shown on;
+    // players that are never shown (the audio-only ones) get none.
+    if (!c.visible() || w->findChild<QVideoWidget*>()) return;
+    auto* player = dynamic_cast<media::MediaPlayer*>(&c);
+    QtPlayerBackend* backend = player ? QtPlayerBackend::from(player->backend()) : nullptr;
+    if (!backend) return;
+    auto* video = new QVideoWidget(w);
+    w->layout()->addWidget(video);
+    backend->setVideoOutput(video);
+    adopt(video, c);
+    for (QWidget* part : video->findChildren<QWidget*>()) adopt(part, c);
+}
+
+void FormView::syncWindow() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_.borderless()) flags |= Qt::FramelessWindowHint;
+    if (form_.alwaysOnTop()) flags |= Qt::WindowStaysOnTopHint;
+    if (!form_.showInTaskbar()) flags |= Qt::Tool;
+    if (!appliedFlags_ || *appliedFlags_ != flags) {
+        window_->setWindowFlags(flags);  // hides the window; shown again below
+        appliedFlags_ = flags;
+    }
+    const QString title = toQString(form_.caption());
+    if (window_->windowTitle() != title) window_->setWindowTitle(title);
+    const QRect place = pixelRect(form_.left(), form_.top(), form_.width(), form_.height());
+    if (window_->pos() != place.topLeft()) window_->move(place.topLeft());
+    const QSize size(std::max(1, place.width()), std::max(1, place.height()));
+    if (window_->size() != size) window_->resize(size);
+    window_->update();
+
+    if (!form_.visible()) {
+        if (window_->isVisible()) window_->hide();
+        raiseOnSync_ = false;
+        return;
+    }
+    const bool wasShown = window_->isVisible();
+    if (form_.windowState() == forms::WindowState::Minimized) {
+        if (!window_->isMinimized()) window_->showMinimized();
+    } else if (window_->isMinimized()) {
+        window_->showNormal();
+    } else if (!wasShown) {
+        window_->show();
+    }
+    if (raiseOnSync_) {
+        if (wasShown) window_->raise();  // a window shown anew is on top already
+        window_->activateWindow();
+        raiseOnSync_ = false;
+    }
+}
+
+void FormView::syncFocus() {
+    if (!window_->isVisible()) return;
+    forms::Control* active = form_.activeControl();
+    QWidget* target = active ? widget(*active) : nullptr;
+    if (!target || !target->isVisible()) target = window_;
+    QWidget* shown = target;
+    while (shown->focusProxy()) shown = shown->focusProxy();
+    if (window_->focusWidget() != shown) target->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::repaintContainerOf(const forms::Control& c) {
+    const forms::Control* container = c.container();
+    auto it = paintedIn_.find(&c);
+    if (it != paintedIn_.end() && it->second != container) {
+        if (QWidget* old = widget(*it->second)) old->update();
+    }
+    if (!container) return;
+    paintedIn_[&c] = container;
+    if (QWidget* w = widget(*container)) w->update();
+}
+
+void FormView::restack(const forms::Control& container) {
+    for (const forms::Control* child : container.windowedChildren())
+        if (QWidget* w = widget(*child)) w->raise();
+}
+
+// --- input ---
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    auto it = owners_.find(watched);
+    if (it == owners_.end()) return false;
+    forms::Control& owner = *it->second;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return onMouse(owner, event);
+        case QEvent::KeyPress: return onKeyPress(owner, event);
+        case QEvent::KeyRelease: return onKeyRelease(event);
+        case QEvent::InputMethod: return onInputMethod(event);
+        case QEvent::ToolTip: return onToolTip(owner, event);
+        case QEvent::ContextMenu: return true;
+        case QEvent::Close:
+            if (watched != window_) return false;
+            // The system's close request unloads the form, as the close box does.
+            event->ignore();
+            host_.dispatch([this] { form_.unload(); });
+            return true;
+        case QEvent::WindowStateChange:
+            if (watched == window_ && !syncing_) {
+                const auto state = window_->isMinimized() ? forms::WindowState::Minimized : forms::WindowState::Normal;
+                if (form_.windowState() != state) host_.dispatch([this, state] { form_.setWindowState(state); });
+            }
+            return false;
+        default: return false;
+    }
+}
+
+bool FormView::onMouse(forms::Control& owner, QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    QWidget* ref = widget(owner);
+    if (!ref) return false;
+    const QPointF local = ref->mapFromGlobal(mouse->globalPosition());
+    forms::Control* target = &owner;
+    if (owner.isContainer()) {
+        if (forms::Control* hit = lightweightAt(owner, local)) target = hit;
+    }
+    const forms::Twips x = toTwips(local.x()) - (target != &owner ? target->left() : 0);
+    const forms::Twips y = toTwips(local.y()) - (target != &owner ? target->top() : 0);
+    const int shift = shiftMask(mouse->modifiers());
+    const Kind kind = owner.kind();
+    const QEvent::Type type = event->type();
+    const bool native = mouseActsNatively(kind, type, mouse->button());
+    // A list's and a combo's Click comes from the selection they make, not from the press.
+    const bool selectionClicks = kind == Kind::ListBox || kind == Kind::ComboBox;
+    const auto ownerLife = owner.lifeToken();
+    const auto targetLife = target->lifeToken();
+    auto alive = [&] { return !ownerLife.expired() && !targetLife.expired(); };
+
+    if (type == QEvent::MouseMove) {
+        if (owner.isContainer()) {
+            const forms::Control& shown = target->mousePointer() == forms::MousePointer::Default ? owner : *target;
+            if (shown.mousePointer() == forms::MousePointer::Default) ref->unsetCursor();
+            else ref->setCursor(cursorFor(shown));
+        }
+        const int buttons = mouseButtons(mouse->buttons());
+        host_.dispatch([&] {
+            if (alive()) form_.mouseMove(*target, buttons, shift, x, y);
+        });
+        return !native;
+    }
+
+    const int button = mouseButton(mouse->button());
+    if (button == 0) return true;
+    int node = 0;
+    if (kind == Kind::TreeView) {
+        auto* view = static_cast<QTreeWidget*>(ref);
+        const QPoint at = view->viewport()->mapFromGlobal(mouse->globalPosition().toPoint());
+        QTreeWidgetItem* item = view->itemAt(at);
+        if (item && view->visualItemRect(item).contains(at)) node = item->data(0, Qt::UserRole).toInt();
+    }
+
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            pressedNode_ = node;
+            host_.dispatch([&] {
+                if (!alive()) return;
+                if (!selectionClicks) {
+                    form_.mouseDown(*target, button, shift, x, y);
+                    return;
+                }
+                if (owner.takesFocusOnPress()) owner.setFocus();
+                if (!ownerLife.expired()) forms::raise(owner.MouseDown, button, shift, x, y);
+            });
+            break;
+        case QEvent::MouseButtonDblClick:
+            pressedNode_ = 0;
+            host_.dispatch([&] {
+                if (!alive()) return;
+                if (selectionClicks) forms::raise(owner.DblClick);
+                else form_.dblClick(*target, button);
+            });
+            break;
+        case QEvent::MouseButtonRelease: {
+            const int clickedNode = node != 0 && node == pressedNode_ ? node : 0;
+            pressedNode_ = 0;
+            host_.dispatch([&] {
+                if (!alive()) return;
+                if (selectionClicks) {
+                    forms::raise(owner.MouseUp, button, shift, x, y);
+                    return;
+                }
+                form_.mouseUp(*target, button, shift, x, y);
+                if (clickedNode == 0 || button != forms::kLeftButton || ownerLife.expired()) return;
+                auto& tree = static_cast<forms::TreeView&>(owner);
+                if (clickedNode <= tree.nodeCount()) form_.nodeClick(tree, tree.node(clickedNode));
+            });
+            break;
+        }
+        default: break;
+    }
+    return !native;
+}
+
+bool FormView::onKeyPress(forms::Control& owner, QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int vk = virtualKey(*key);
+    const int ch = typedCharacter(*key);
+    const int shift = shiftMask(key->modifiers());
+    const Kind kind = owner.kind();
+    const auto life = owner.lifeToken();
+    host_.dispatch([&] {
+        if (vk != 0) form_.keyDown(vk, shift);
+        if (ch != 0) form_.keyPress(ch);
+    });
+    if (life.expired() || form_.activeControl() != &owner) return true;
+    if (actsNatively(kind, vk)) return false;
+    return !(kind == Kind::TextBox && key->matches(QKeySequence::Copy));
+}
+
+bool FormView::onKeyRelease(QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat()) return true;  // a held key repeats KeyDown and KeyPress only
+    const int vk = virtualKey(*key);
+    const int shift = shiftMask(key->modifiers());
+    if (vk != 0) host_.dispatch([&] { form_.keyUp(vk, shift); });
+    return true;
+}
+
+bool FormView::onInputMethod(QEvent* event) {
+    auto* input = static_cast<QInputMethodEvent*>(event);
+    const QString committed = input->commitString();
+    if (!committed.isEmpty()) {
+        // Each character as Windows delivers input-method text: the process key, the character.
+        host_.dispatch([&] {
+            for (const QChar ch : committed) {
+                form_.keyDown(kImeProcessKey, 0);
+                form_.keyPress(ch.unicode());
+                form_.keyUp(kImeProcessKey, 0);
+            }
+        });
+        input->setCommitString(QString());
+    }
+    return false;  // the editor still shows the composition under way
+}
+
+bool FormView::onToolTip(forms::Control& owner, QEvent* event) {
+    if (!owner.isContainer()) return false;
+    auto* help = static_cast<QHelpEvent*>(event);
+    QWidget* ref = widget(owner);
+    const forms::Control* hit = lightweightAt(owner, help->pos());
+    const forms::Control& shown = hit ? *hit : owner;
+    if (shown.toolTipText().empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), toQString(shown.toolTipText()), ref);
+    }
+    return true;
+}
+
+void FormView::picked(forms::ListControl& list, int row) {
+    if (syncing_ || row < 0) return;
+    const auto life = list.lifeToken();
+    host_.dispatch([&] {
+        if (!life.expired()) list.setListIndex(row);  // raises the list's Click
+    });
+}
+
+void FormView::readSelection(forms::Control& c) {
+    if (syncing_) return;
+    auto& box = static_cast<forms::TextBox&>(c);
+    const Selection shown = shownSelection(widget(c), box.text());
+    if (shown.start == box.selStart() && shown.length == box.selLength()) return;
+    const auto life = c.lifeToken();
+    host_.dispatch([&] {
+        if (life.expired()) return;
+        box.setSelStart(shown.start);
+        box.setSelLength(shown.length);
+    });
+}
+
+}  // namespace qthost

@@ -1,0 +1,99 @@
+#pragma once
+// FormView: one form of the model shown as a Qt window. It mirrors the model's controls into
+// widgets and turns Qt's input into the model's events:
+// - the form is a top-level window; each windowed control (picture box, frame, button, text,
+//   check, option, list, combo, tree, player view) a child widget of its container's widget, in
+//   the order of its layer; the lightweight controls (label, image, line, shape) are painted by
+//   their container below all of them (control_painter.h);
+// - geometry is twips / 15, rounded here only; a control visible by its own flag is a shown
+//   widget even where its container clips it away, so it can still take the focus;
+// - mouse and keys go to forms::Form's input methods (capture, focus on press, key preview and
+//   the event order are the model's); a list's or combo's Click comes from its selection;
+// - text boxes are edited by the model: keys and input-method text go to it, and the editor only
+//   shows its Text, SelStart and SelLength (the caret keys and the mouse move them in the editor,
+//   and the model reads them back);
+// - after every event the host dispatches, the view re-syncs the controls the model reports
+//   changed (Form::takeChanged), then the focus and the window.
+// It does not own the form; the host removes the view before the form goes.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/forms/form.h"
+
+class QTreeWidgetItem;
+
+namespace qthost {
+
+class QtHost;
+class ContainerWidget;
+
+class FormView final : public QObject, public forms::FormObserver {
+public:
+    FormView(QtHost& host, forms::Form& form);
+    ~FormView() override;
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+    forms::Form& form() const { return form_; }
+    // The form's window.
+    QWidget* window() const;
+    // The widget of a windowed control (the window for the form); nullptr for a lightweight or
+    // unpainted kind, or a control not synced yet.
+    QWidget* widget(const forms::Control& control) const;
+
+    // Applies the controls changed since the last sync, then the focus.
+    void sync();
+
+    // --- forms::FormObserver ---
+    void controlAdded(forms::Control& control) override;
+    void controlRemoved(forms::Control& control) override;
+    void formShown(forms::Form& form) override;
+    void formUnloaded(forms::Form& form) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* ensureWidget(forms::Control& c);
+    QWidget* makeWidget(forms::Control& c, QWidget* parent);
+    void adopt(QObject* part, forms::Control& c);  // routes the input of `part` to `c`
+    void dropWidget(const forms::Control& c);
+    void syncControl(forms::Control& c);
+    void syncWindow();
+    void syncFocus();
+    void syncTextBox(forms::Control& c, QWidget*& w);
+    void syncTree(forms::Control& c, QWidget* w);
+    void syncMediaView(forms::Control& c, QWidget* w);
+    void repaintContainerOf(const forms::Control& c);
+    void restack(const forms::Control& container);
+
+    bool onMouse(forms::Control& owner, QEvent* event);
+    bool onKeyPress(forms::Control& owner, QEvent* event);
+    bool onKeyRelease(QEvent* event);
+    bool onInputMethod(QEvent* event);
+    bool onToolTip(forms::Control& owner, QEvent* event);
+    // The learner picked item `row` in a list or combo box.
+    void picked(forms::ListControl& list, int row);
+    // The learner moved the caret or the selection of a text box in its editor.
+    void readSelection(forms::Control& c);
+
+    QtHost& host_;
+    forms::Form& form_;
+    ContainerWidget* window_;
+    bool syncing_ = false;  // Qt's signals from our own updates are not the learner's
+    bool raiseOnSync_ = false;  // the form was shown: bring its window forward
+    std::optional<Qt::WindowFlags> appliedFlags_;
+    std::unordered_map<const forms::Control*, QWidget*> widgets_;
+    std::unordered_map<const QObject*, forms::Control*> owners_;
+    std::unordered_map<const forms::Control*, const forms::Control*> paintedIn_;  // lightweight -> container
+    std::unordered_map<const forms::Control*, std::vector<QTreeWidgetItem*>> treeItems_;
+    std::unordered_set<const forms::Control*> restack_;
+    int pressedNode_ = 0;  // the tree node a press began on; 0 for none
+};
+
+}  // namespace qthost

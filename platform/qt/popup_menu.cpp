@@ -1,0 +1,45 @@
+#include "platform/qt/popup_menu.h"
+
+#include <QCursor>
+
+#include "platform/qt/qt_text.h"
+
+namespace qthost {
+namespace {
+
+void addItems(QMenu& into, const forms::Menu& menu) {
+    for (forms::Menu* item : menu.items()) {
+        if (!item->visible()) continue;
+        if (item->isSeparator()) {
+            into.addSeparator();
+            continue;
+        }
+        if (!item->items().empty()) {
+            QMenu* sub = into.addMenu(toQString(item->caption()));
+            sub->setEnabled(item->enabled());
+            addItems(*sub, *item);
+            continue;
+        }
+        QAction* action = into.addAction(toQString(item->caption()));
+        action->setEnabled(item->enabled());
+        action->setCheckable(item->checked());
+        action->setChecked(item->checked());
+        action->setData(QVariant::fromValue(static_cast<void*>(item)));
+    }
+}
+
+}  // namespace
+
+forms::Menu* choosePopupItem(forms::Menu& menu, const MenuRunner& run) {
+    QMenu popup;
+    addItems(popup, menu);
+    if (popup.isEmpty()) return nullptr;
+    QAction* picked = run(popup);
+    if (!picked) return nullptr;
+    auto* item = static_cast<forms::Menu*>(picked->data().value<void*>());
+    return item && item->choosable() ? item : nullptr;
+}
+
+QAction* execAtCursor(QMenu& menu) { return menu.exec(QCursor::pos()); }
+
+}  // namespace qthost

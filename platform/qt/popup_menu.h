@@ -1,0 +1,21 @@
+#pragma once
+// The model's menus as a Qt pop-up menu: the visible items of a top menu, with their check marks,
+// enabled states, separators and submenus. The runner shows it and returns the action picked;
+// the host's runner is QMenu::exec at the mouse pointer (a nested event loop).
+#include <QAction>
+#include <QMenu>
+#include <functional>
+
+#include "platform/forms/menu.h"
+
+namespace qthost {
+
+using MenuRunner = std::function<QAction*(QMenu& menu)>;
+
+// Returns the item picked (always a choosable one), or nullptr when the menu was dismissed.
+forms::Menu* choosePopupItem(forms::Menu& menu, const MenuRunner& run);
+
+// The runner the host uses: QMenu::exec at the mouse pointer.
+QAction* execAtCursor(QMenu& menu);
+
+}  // namespace qthost

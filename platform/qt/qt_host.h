@@ -1,0 +1,98 @@
+#pragma once
+// QtHost: the platform::Host of the real programs. It assembles the Qt pieces: a window per form
+// (FormView), the model's clock driven from real time (ClockDriver), text measured with the
+// painted fonts (QtTextMetrics), the media services, the dialogs, the shell and the screen.
+//
+// Every event from Qt reaches the model through dispatch(): overdue timers tick first, then the
+// handler runs (a programming fault it throws is logged and the program goes on), then every
+// window re-syncs what changed and the clock is re-armed. The program ends when no form it gave
+// to the host is loaded. Needs a QApplication; everything runs on its thread.
+#include <QPointer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/clock.h"
+#include "platform/host.h"
+#include "platform/qt/clock_driver.h"
+#include "platform/qt/picture_store.h"
+#include "platform/qt/popup_menu.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_media_services.h"
+#include "platform/qt/qt_shell.h"
+#include "platform/qt/qt_text_metrics.h"
+
+namespace forms {
+class Form;
+}
+
+namespace qthost {
+
+class FormView;
+
+class QtHost final : public platform::Host {
+public:
+    QtHost(std::u16string programTitle, std::filesystem::path appFolder);
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // --- platform::Host ---
+    forms::Clock& clock() override { return clock_; }
+    const forms::TextMetrics& textMetrics() const override { return metrics_; }
+    media::MediaServices& media() override { return *media_; }
+    platform::MessageAnswer messageBox(std::u16string_view text, std::u16string_view title,
+                                       platform::MessageIcon icon, platform::MessageButtons buttons) override;
+    std::optional<forms::Color> chooseColor(forms::Color initial) override;
+    forms::Menu* choosePopupItem(forms::Menu& menu) override;
+    platform::ServiceResult openUrl(std::string_view url) override;
+    platform::ServiceResult startProgram(const std::filesystem::path& program) override;
+    platform::ScreenInfo screen() const override;
+    platform::PixelPoint cursorPos() const override;
+    std::filesystem::path appFolder() const override { return appFolder_; }
+    std::u16string programTitle() const override { return programTitle_; }
+
+    // --- windows ---
+    // Every form of the program is given to the host before it shows (a form that is loaded
+    // keeps the program running, shown or not), and removed before it is destroyed.
+    FormView& addForm(forms::Form& form);
+    void removeForm(forms::Form& form);
+    FormView* view(const forms::Form& form) const;
+
+    // Handles one event from Qt: see above. Re-entrant (a handler's message box runs events).
+    void dispatch(const std::function<void()>& handler);
+    // Re-syncs every window with its form and re-arms the clock.
+    void syncAll();
+    bool anyFormLoaded() const;
+
+    // Shows `main` (adding it first) and runs the event loop until no form is loaded.
+    // Returns the event loop's exit code.
+    int run(forms::Form& main);
+
+    // --- parts, for tests and main() ---
+    PictureStore& pictures() { return pictures_; }
+    QtDialogs& dialogs() { return dialogs_; }
+    ClockDriver& clockDriver() { return driver_; }
+    // How pop-up menus are shown and answered; QMenu::exec at the pointer by default.
+    void setMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
+
+private:
+    void endIfNoFormLoaded();
+
+    std::u16string programTitle_;
+    std::filesystem::path appFolder_;
+    forms::Clock clock_;
+    ClockDriver driver_;
+    QtTextMetrics metrics_;
+    std::unique_ptr<QtMediaServices> media_;
+    QtDialogs dialogs_;
+    QtShell shell_;
+    PictureStore pictures_;
+    MenuRunner menuRunner_ = execAtCursor;
+    std::vector<std::unique_ptr<FormView>> views_;
+    bool running_ = false;
+};
+
+}  // namespace qthost

@@ -1,0 +1,21 @@
+#include "platform/qt/qt_media_services.h"
+
+#include "platform/qt/qt_environment.h"
+#include "platform/qt/qt_player_backend.h"
+#include "platform/qt/qt_recorder_backend.h"
+
+namespace qthost {
+
+QtMediaServices::BackendPin::BackendPin() { pinMediaBackend(); }
+
+QtMediaServices::QtMediaServices() = default;
+
+std::unique_ptr<media::PlayerBackend> QtMediaServices::createPlayer(std::string_view name) {
+    return std::make_unique<QtPlayerBackend>(std::string(name));
+}
+
+std::unique_ptr<media::RecorderBackend> QtMediaServices::createRecorder(std::string_view name) {
+    return std::make_unique<QtRecorderBackend>(std::string(name));
+}
+
+}  // namespace qthost

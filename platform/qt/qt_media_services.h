@@ -1,0 +1,23 @@
+#pragma once
+// The Qt host's media: players, recorders and the one sound effect channel. Pins the GStreamer
+// backend (see qt_environment.h) in case main() has not; create it before any other media object.
+#include "platform/media/backend.h"
+#include "platform/qt/qt_sound_backend.h"
+
+namespace qthost {
+
+class QtMediaServices final : public media::MediaServices {
+public:
+    QtMediaServices();
+    std::unique_ptr<media::PlayerBackend> createPlayer(std::string_view name) override;
+    std::unique_ptr<media::RecorderBackend> createRecorder(std::string_view name) override;
+    media::SoundBackend& sound() override { return sound_; }
+
+private:
+    struct BackendPin {
+        BackendPin();
+    } pin_;  // built first, before sound_ starts QtMultimedia
+    QtSoundBackend sound_;
+};
+
+}  // namespace qthost

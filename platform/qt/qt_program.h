@@ -1,0 +1,31 @@
+#pragma once
+// What the two programs' main() share: the process set-up Qt needs before it starts, the
+// application, the host on the executable's folder, and the run until no form is loaded.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace forms {
+class Form;
+}
+namespace platform {
+class Host;
+}
+
+namespace qthost {
+
+// Before the QApplication: pins the GStreamer media backend unless QT_MEDIA_BACKEND names one,
+// and on a Wayland session uses X11 (through XWayland) unless QT_QPA_PLATFORM names a platform,
+// as the windows are placed and kept on top through X11.
+void prepareProcess();
+
+// Makes the program's main window on `host`. It may build further forms, which it gives to the
+// host as they are made.
+using MainFormMaker = std::function<std::unique_ptr<forms::Form>(platform::Host& host)>;
+
+// Runs a program: prepares the process, starts Qt, makes the main form on a QtHost whose app
+// folder is the executable's folder, shows it and runs until no form is loaded. Returns the
+// process exit code.
+int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker& makeMainForm);
+
+}  // namespace qthost

@@ -1,0 +1,24 @@
+#include "platform/qt/qt_text_metrics.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+
+#include "platform/qt/font_map.h"
+#include "platform/qt/pixels.h"
+#include "platform/qt/qt_text.h"
+
+namespace qthost {
+
+forms::Extent QtTextMetrics::measure(const forms::Font& font, std::u16string_view text) const {
+    const QFontMetricsF metrics(toQFont(font));
+    const QStringList lines = withQtLineBreaks(text).split(QLatin1Char('\n'));
+    double widest_px = 0;
+    for (const QString& line : lines) widest_px = std::max(widest_px, metrics.horizontalAdvance(line));
+    return {toTwips(widest_px), toTwips(metrics.lineSpacing() * static_cast<double>(lines.size()))};
+}
+
+forms::Twips QtTextMetrics::lineHeight(const forms::Font& font) const {
+    return toTwips(QFontMetricsF(toQFont(font)).lineSpacing());
+}
+
+}  // namespace qthost

@@ -1,0 +1,198 @@
+#include "frame/settings_stages.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/printers.h"
+#include "trainer_app.h"
+
+namespace frame_test {
+namespace {
+
+using trainer::MenuMarks;
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The items of a family that are checked, by number.
+std::vector<std::size_t> CheckedItems(const MenuMarks& marks, std::string_view family, std::size_t count,
+                                      std::size_t first = 0) {
+    std::vector<std::size_t> out;
+    for (std::size_t k = first; k < first + count; ++k)
+        if (marks.checked(MenuMarks::Item(family, k))) out.push_back(k);
+    return out;
+}
+
+struct FieldCase {
+    const char* name;
+    std::size_t field;
+    std::u16string_view text;
+    std::function<void(frame::MainWindow&)> check;
+};
+
+class ReadSettingsFileTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(ReadSettingsFileTest, AppliesFieldWithItsMarks) {
+    const FieldCase& c = GetParam();
+    TrainerApp app;
+    app.WriteSettings(SettingsFields().Set(c.field, c.text));
+    app.w.settings().ReadSettingsFile();
+    c.check(app.w);
+    EXPECT_TRUE(app.host.messageBoxes().empty());
+}
+
+using V = std::vector<std::size_t>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, ReadSettingsFileTest,
+    ::testing::Values(
+        FieldCase{"count_no_item_offers_is_kept", 10, u"4",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.SenReadCount, 4);
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenModeRead", 8), V{});
+                  }},
+        FieldCase{"count_after_a_blank_checks_its_item", 10, u" 3",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.SenReadCount, 3);
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenModeRead", 8), V{3});
+                  }},
+        FieldCase{"pause_rounded_half_to_even_onto_an_item", 11, u"2000.5",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.Timer3.interval(), 2000);
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenReadTime", 9), V{2});
+                  }},
+        FieldCase{"pause_rounded_half_to_even_off_the_items", 11, u"2001.5",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.Timer3.interval(), 2002);
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenReadTime", 9), V{});
+                  }},
+        FieldCase{"recall_pause_no_item_offers", 17, u"1500",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.Timer6.interval(), 1500);
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "ClickReadTime", 9), V{});
+                  }},
+        FieldCase{"sentence_chinese_off_hides_line_note_and_placeholder", 20, u"0",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.menuMarks().caption("SenModeChinese"), u"显示中文");
+                      EXPECT_TRUE(EndsWith(w.SenChineseCheckImage.picture(), "check_0.jpg"));
+                      EXPECT_FALSE(w.SenChineseLabel.visible());
+                      EXPECT_FALSE(w.SenNoteText.visible());
+                      EXPECT_FALSE(w.NoneNotePicture.visible());
+                  }},
+        FieldCase{"sentence_chinese_any_other_number_shows", 20, u"2",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.SenChineseCheck, 2);
+                      EXPECT_EQ(w.menuMarks().caption("SenModeChinese"), u"隐藏中文");
+                      EXPECT_TRUE(EndsWith(w.SenChineseCheckImage.picture(), "check_1.jpg"));
+                      EXPECT_TRUE(w.SenChineseLabel.visible());
+                      EXPECT_TRUE(w.SenNoteText.visible());
+                  }},
+        FieldCase{"recall_chinese_off", 21, u"0",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.menuMarks().caption("ClickSetChinese"), u"显示中文");
+                      EXPECT_FALSE(w.ClickWordChineseLabel.visible());
+                  }},
+        FieldCase{"dictation_chinese_on", 22, u"5",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.menuMarks().caption("SenSetChinese"), u"隐藏中文");
+                      EXPECT_TRUE(w.WriteWordChineseLabel.visible());
+                  }},
+        FieldCase{"play_mode_2_checks_automatic", 25, u"2",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.PlayMode, 2);
+                      EXPECT_FALSE(w.menuMarks().checked("SetPlayMode1"));
+                      EXPECT_TRUE(w.menuMarks().checked("SetPlayMode2"));
+                  }},
+        FieldCase{"english_strip_opens_only_for_1", 26, u"2",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.Picture2.height(), 15);
+                      EXPECT_TRUE(EndsWith(w.Image12.picture(), "EnglishCheck_0.jpg"));
+                  }},
+        FieldCase{"english_strip_open_fits_the_template_word", 26, u"1",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.Picture2.height(), w.VideoWordLabel(0).top() + w.VideoWordLabel(0).height() + 30);
+                      EXPECT_TRUE(EndsWith(w.Image12.picture(), "EnglishCheck_1.jpg"));
+                  }},
+        FieldCase{"chinese_strip_open_for_2", 27, u"2",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.Picture3.height(), w.VideoChineseLabel.top() + w.VideoChineseLabel.height() + 90);
+                      EXPECT_TRUE(EndsWith(w.Image13.picture(), "ChineseCheck_1.jpg"));
+                  }},
+        FieldCase{"chinese_strip_collapsed_for_0", 27, u"0",
+                  [](frame::MainWindow& w) { EXPECT_EQ(w.Picture3.height(), 15); }},
+        FieldCase{"key_word_colour", 28, u"255", [](frame::MainWindow& w) { EXPECT_EQ(w.Label6, forms::Color{0xFF}); }},
+        FieldCase{"fill_in_hint_true_in_any_case", 29, u"true",
+                  [](frame::MainWindow& w) { EXPECT_TRUE(w.menuMarks().checked("CurrentWordChinese")); }},
+        FieldCase{"fill_in_hint_zero_is_off", 30, u"0",
+                  [](frame::MainWindow& w) { EXPECT_FALSE(w.menuMarks().checked("CurrentWordPron")); }},
+        FieldCase{"pass_mark_no_item_offers_is_kept", 9, u"85",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.SetFraction, u"85");
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "WriteSet", 5, 1), V{});
+                  }},
+        FieldCase{"pass_mark_compared_as_a_number", 9, u"90.0",
+                  [](frame::MainWindow& w) { EXPECT_EQ(CheckedItems(w.menuMarks(), "WriteSet", 5, 1), V{2}); }},
+        FieldCase{"cover_mode_no_item_offers", 8, u"4",
+                  [](frame::MainWindow& w) {
+                      EXPECT_EQ(w.PointMode, u"4");
+                      EXPECT_EQ(CheckedItems(w.menuMarks(), "RS", 3, 1), V{});
+                  }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ApplyPostLoadSettings, TakesScrollPlaceMaximisedFlagAndFullTextSwitchAsRead) {
+    TrainerApp app;
+    app.WriteSettings(SettingsFields().Set(4, u"-120.5").Set(5, u"300").Set(6, u"1.0").Set(7, u"2"));
+    app.w.settings().ReadSettingsFile();
+    app.w.settings().ApplyPostLoadSettings();
+    EXPECT_EQ(app.w.MainPicture.top(), -120.5);
+    EXPECT_EQ(app.w.MoveImage.top(), 300);
+    EXPECT_EQ(app.w.MaxFlag, u"1.0");
+    EXPECT_EQ(app.w.AllChineseCheck, 1);
+    EXPECT_FALSE(app.w.settings().MaximiseAtStart());  // only exactly "1"
+}
+
+struct VariantCase {
+    const char* name;
+    std::u16string_view write_mode;
+    std::u16string_view saved_mode;
+    int mode;
+    bool dictation_tab;
+    bool spelling_tab;
+    std::vector<const char*> checked;  // of WordMode1, WordMode2, PenMode1, PenMode2
+};
+
+class ApplyWriteModeSettingTest : public ::testing::TestWithParam<VariantCase> {};
+
+TEST_P(ApplyWriteModeSettingTest, ChoosesTheVariantThatHoldsTheDictationTab) {
+    const VariantCase& c = GetParam();
+    TrainerApp app;
+    app.WriteSettings(SettingsFields().Set(33, c.write_mode).Set(3, c.saved_mode));
+    app.Start();
+    frame::MainWindow& w = app.w;
+    EXPECT_EQ(w.ModeIndex, c.mode);
+    EXPECT_EQ(w.TabImage(trainer::WriteWordMode).visible(), c.dictation_tab);
+    EXPECT_EQ(w.TabImage(trainer::PenMode).visible(), c.spelling_tab);
+    std::vector<const char*> checked;
+    for (const char* item : {"WordMode1", "WordMode2", "PenMode1", "PenMode2"})
+        if (w.menuMarks().checked(item)) checked.push_back(item);
+    EXPECT_EQ(std::vector<std::string>(checked.begin(), checked.end()),
+              std::vector<std::string>(c.checked.begin(), c.checked.end()));
+    if (c.mode == trainer::PenMode || c.mode == trainer::WriteWordMode) {
+        EXPECT_EQ(w.WriteModePicture.visible(), c.mode == trainer::PenMode);
+        EXPECT_EQ(w.WriteWordModePicture.visible(), c.mode == trainer::WriteWordMode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, ApplyWriteModeSettingTest,
+    ::testing::Values(VariantCase{"free_spelling_takes_a_saved_dictation_mode", u"1", u"4", 7, false, true, {"PenMode1"}},
+                      VariantCase{"dictation_takes_a_saved_spelling_mode", u"2", u"7", 4, true, false, {"WordMode2"}},
+                      VariantCase{"variant_as_decimal_text", u"2.0", u"2", 2, true, false, {"WordMode2"}},
+                      VariantCase{"neither_variant_keeps_both_tabs", u"3", u"4", 4, true, true, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace frame_test

@@ -1,0 +1,66 @@
+// The one font table: the designs' font names reach installed faces that can show their text,
+// at the pixel sizes of 96 dpi, and auto-size labels are measured in those faces.
+#include "platform/qt/font_map.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <ostream>
+
+#include "platform/qt/qt_text_metrics.h"
+#include "qt_test_support.h"
+
+namespace {
+
+struct FontRow {
+    const char* name;
+    std::u16string_view design;
+    const char* family;  // the face Qt really uses
+    char32_t sample;     // a character the face must have
+    friend void PrintTo(const FontRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class FontMapTest : public ::testing::TestWithParam<FontRow> {
+protected:
+    FontMapTest() { qttest::app(); }
+};
+
+TEST_P(FontMapTest, DesignFontResolvesToAnInstalledFaceWithItsCharacters) {
+    const FontRow& row = GetParam();
+    const QFont font = qthost::toQFont(forms::Font{std::u16string(row.design), 10.5});
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromUtf8(row.family));
+    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(row.sample));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, FontMapTest,
+    ::testing::Values(FontRow{"new_song_is_serif_cjk", u"新宋体", "Noto Serif CJK SC", U'练'},
+                      FontRow{"song_is_serif_cjk", u"宋体", "Noto Serif CJK SC", U'句'},
+                      FontRow{"yahei_is_sans_cjk", u"微软雅黑", "Noto Sans CJK SC", U'英'},
+                      FontRow{"arial_is_liberation_sans", u"Arial", "Liberation Sans", U'W'},
+                      FontRow{"times_is_liberation_serif", u"Times New Roman", "Liberation Serif", U'W'},
+                      FontRow{"pron_has_ipa", u"pron", "DejaVu Sans", U'ə'}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(FontPixelSize, PointsBecomePixelsAt96Dpi) {
+    EXPECT_EQ(qthost::fontPixelSize(9), 12);
+    EXPECT_EQ(qthost::fontPixelSize(10.5), 14);
+    EXPECT_EQ(qthost::fontPixelSize(14.25), 19);
+    EXPECT_EQ(qthost::fontPixelSize(18), 24);
+}
+
+TEST(QtTextMetrics, MeasuresTheWidestLineAndWholeLinesInTwips) {
+    qttest::app();
+    const qthost::QtTextMetrics metrics;
+    const forms::Font font{u"Times New Roman", 14.25};
+    const QFontMetricsF qt(qthost::toQFont(font));
+    const forms::Extent two = metrics.measure(font, u"ab\r\nlonger");
+    EXPECT_DOUBLE_EQ(two.width, qt.horizontalAdvance(QStringLiteral("longer")) * 15);
+    EXPECT_DOUBLE_EQ(two.height, 2 * metrics.lineHeight(font));
+    const forms::Extent empty = metrics.measure(font, u"");
+    EXPECT_EQ(empty.width, 0);
+    EXPECT_DOUBLE_EQ(empty.height, metrics.lineHeight(font));
+}
+
+}  // namespace

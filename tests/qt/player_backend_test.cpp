@@ -1,0 +1,174 @@
+// The media player model on the real engine: the rules the programs lean on must hold on
+// QMediaPlayer + GStreamer too (queued seek and play, fresh positions, the end, failures).
+#include "platform/qt/qt_player_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVideoSink>
+#include <QVideoWidget>
+#include <memory>
+#include <ostream>
+
+#include "platform/media/media_player.h"
+#include "qt_test_support.h"
+
+namespace {
+
+using media::FailureKind;
+using media::MediaPlayer;
+using media::PlayState;
+using qthost::QtPlayerBackend;
+using qttest::runUntil;
+
+constexpr double kToneLength_s = 2.0;
+
+struct MediaRow {
+    const char* name;
+    const char* fixture;  // null: the tone WAV written at test time
+    bool video;
+    friend void PrintTo(const MediaRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class QtPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        qttest::app();
+        dir_ = new QTemporaryDir;
+        qttest::writeToneWav(dir_->filePath(QStringLiteral("tone.wav")), kToneLength_s);
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    static std::u16string tempFile(const char* name) {
+        return dir_->filePath(QString::fromUtf8(name)).toStdU16String();
+    }
+    static std::u16string tone() { return tempFile("tone.wav"); }
+
+    static double position(const MediaPlayer& of) { return of.position_s().value_or(-1); }
+
+    bool waitOpened(MediaPlayer& of) {
+        return runUntil([&] { return of.playState() != PlayState::Opening; });
+    }
+
+    MediaPlayer player{std::make_unique<QtPlayerBackend>("main")};
+
+private:
+    static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* QtPlayerTest::dir_ = nullptr;
+
+class QtPlayerFormatTest : public QtPlayerTest, public ::testing::WithParamInterface<MediaRow> {
+protected:
+    std::u16string path() const { return GetParam().fixture ? qttest::fixture(GetParam().fixture) : tone(); }
+};
+
+TEST_P(QtPlayerFormatTest, SeekAndPlayGivenWhileOpeningTakeEffectAndThePositionMoves) {
+    player.setAutoStart(false);
+    player.setUrl(path());
+    player.setPosition_s(1.0);
+    player.play();
+    ASSERT_EQ(player.playState(), PlayState::Opening);
+
+    ASSERT_TRUE(waitOpened(player));
+    ASSERT_EQ(player.playState(), PlayState::Playing) << (player.failure() ? player.failure()->reason : "");
+    // The engine loses a seek given while it opens: from 0 s this would read about 0.
+    EXPECT_GE(position(player), 0.999);
+    EXPECT_LT(position(player), 1.5);
+    EXPECT_TRUE(runUntil([&] { return position(player) > 1.2; }));
+    EXPECT_EQ(player.hasVideo(), GetParam().video);
+}
+
+TEST_P(QtPlayerFormatTest, SeekReadsBackAtOncePlayingOrPaused) {
+    player.setAutoStart(false);
+    player.setUrl(path());
+    ASSERT_TRUE(waitOpened(player));
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return position(player) > 0.2; }));
+
+    player.setPosition_s(1.5);
+    EXPECT_NEAR(position(player), 1.5, 0.005);
+    EXPECT_EQ(player.playState(), PlayState::Playing);
+
+    player.pause();
+    player.setPosition_s(0.4);
+    EXPECT_NEAR(position(player), 0.4, 0.005);
+    EXPECT_EQ(player.playState(), PlayState::Paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, QtPlayerFormatTest,
+                         ::testing::Values(MediaRow{"wav", nullptr, false}, MediaRow{"mp3", "sentence.mp3", false},
+                                           MediaRow{"wmv", "sentence.wmv", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(QtPlayerTest, AtTheEndThePositionHoldsAtTheLengthAndPlayStartsAgain) {
+    player.setAutoStart(false);
+    player.setUrl(tone());
+    player.setPosition_s(kToneLength_s - 0.2);
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return player.playState() == PlayState::Stopped; }));
+    EXPECT_NEAR(position(player), kToneLength_s, 0.01);
+
+    player.play();
+    EXPECT_LT(position(player), 0.1);
+    EXPECT_EQ(player.playState(), PlayState::Playing);
+}
+
+TEST_F(QtPlayerTest, MissingFileFailsAtOnceAndLeavesAHarmlessPlayer) {
+    player.setAutoStart(true);
+    player.setUrl(tempFile("no such.mp3"));
+    ASSERT_EQ(player.playState(), PlayState::Undefined);
+    ASSERT_TRUE(player.failure());
+    EXPECT_EQ(player.failure()->kind, FailureKind::MissingFile);
+
+    player.play();
+    player.setPosition_s(1.0);
+    EXPECT_EQ(position(player), 0.0);
+    EXPECT_EQ(player.playState(), PlayState::Undefined);
+}
+
+TEST_F(QtPlayerTest, UnplayableFileFailsAsCannotDecode) {
+    const std::u16string bad = tempFile("broken.mp3");
+    QFile file(QString::fromStdU16String(bad));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no recording at all, only text that calls itself an mp3\n");
+    file.close();
+
+    player.setUrl(bad);
+    ASSERT_TRUE(waitOpened(player));
+    EXPECT_EQ(player.playState(), PlayState::Undefined);
+    ASSERT_TRUE(player.failure());
+    EXPECT_EQ(player.failure()->kind, FailureKind::CannotDecode);
+    EXPECT_EQ(position(player), 0.0);
+}
+
+// The word player sets the same URL again for the same word: it must sound again from the start.
+TEST_F(QtPlayerTest, SameUrlAgainOpensAfreshAndStartsAutomatically) {
+    player.setUrl(tone());
+    ASSERT_TRUE(runUntil([&] { return position(player) > 0.5; }));
+
+    player.setUrl(tone());
+    EXPECT_EQ(player.playState(), PlayState::Opening);
+    ASSERT_TRUE(waitOpened(player));
+    EXPECT_EQ(player.playState(), PlayState::Playing);
+    EXPECT_LT(position(player), 0.3);
+}
+
+TEST_F(QtPlayerTest, VideoFramesReachTheAttachedWidget) {
+    QVideoWidget view;
+    int frames = 0;
+    QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, [&] { ++frames; });
+    QtPlayerBackend* backend = QtPlayerBackend::from(player.backend());
+    ASSERT_NE(backend, nullptr);
+    backend->setVideoOutput(&view);
+
+    player.setUrl(qttest::fixture("sentence.wmv"));
+    EXPECT_TRUE(runUntil([&] { return frames > 0; }));
+    backend->setVideoOutput(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "qt_test_support.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <QtEndian>
+#include <cmath>
+#include <numbers>
+
+#include "platform/qt/qt_environment.h"
+#include "platform/qt/wav_file.h"
+
+namespace qttest {
+
+QApplication& app() {
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qthost::pinMediaBackend();
+        return new QApplication(argc, argv);  // never deleted: media threads may outlive main()
+    }();
+    return *application;
+}
+
+bool runUntil(const std::function<bool()>& done, int guard_ms) {
+    app();
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > guard_ms) return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+void writeToneWav(const QString& path, double seconds) {
+    constexpr int kRate = 8000;
+    const int samples = static_cast<int>(std::lround(seconds * kRate));
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i) {
+        const double wave = std::sin(2 * std::numbers::pi * 440.0 * i / kRate);
+        qToLittleEndian(static_cast<qint16>(std::lround(8000 * wave)), pcm.data() + 2 * i);
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(qthost::wavFile({kRate, 1}, pcm));
+}
+
+std::u16string fixture(const char* name) {
+    return (QStringLiteral(SORVANE_FIXTURES "/qt/") + QString::fromUtf8(name)).toStdU16String();
+}
+
+}  // namespace qttest
