@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/lesson_text.h"
 #include "engine/content/settings_text.h"

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -220,7 +219,10 @@ QWidget* FormView::makeWidget(forms::Control& c, QWidget* parent) {
             auto& model = static_cast<forms::ListBox&>(c);
             // The selection, not the current row: a list that takes the focus makes a row current
             // without selecting it, and that is no pick.
-            QObject::connect(list, &QListWidget::currentRowChanged, list, [this, &model](int row) { picked(model, row); });
+            QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, list, &model] {
+                const QList<QListWidgetItem*> selected = list->selectedItems();
+                if (!selected.isEmpty()) picked(model, list->row(selected.front()));
+            });
             adopt(list->viewport(), c);
             w = list;
             break;

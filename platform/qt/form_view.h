@@ -16,7 +16,6 @@
 //   changed (Form::takeChanged), then the focus and the window.
 // It does not own the form; the host removes the view before the form goes.
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <optional>
 #include <unordered_map>

@@ -7,7 +7,6 @@
 // handler runs (a programming fault it throws is logged and the program goes on), then every
 // window re-syncs what changed and the clock is re-armed. The program ends when no form it gave
 // to the host is loaded. Needs a QApplication; everything runs on its thread.
-#include <QPointer>
 #include <filesystem>
 #include <functional>
 #include <memory>

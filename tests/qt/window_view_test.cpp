@@ -410,11 +410,11 @@ TEST_F(WindowViewTest, ListTakingTheFocusRaisesNoClick) {
     auto& list = form.get<forms::ListBox>("List3");
     int clicks = 0;
     list.Click = [&] { ++clicks; };
+    QApplication::setActiveWindow(nullptr);
     host.dispatch([&] {
         list.addItem(u"Lesson 1");
         list.setFocus();
     });
-    QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(view->window());
     EXPECT_EQ(static_cast<QListWidget*>(widgetOf("List3"))->currentRow(), 0);
     EXPECT_EQ(clicks, 0);
