@@ -1,6 +1,5 @@
 #include "platform/forms/control.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/forms/form.h"
@@ -76,7 +75,7 @@ bool Control::takesFocusOnPress() const {
     }
 }
 
-std::vector<Control*>& Control::layerIn(Control& container) {
+Control::Layer& Control::layerIn(Control& container) {
     if (isLightweight()) return container.lightweight_;
     if (isWindowed()) return container.windowed_;
     return container.other_;
@@ -84,13 +83,12 @@ std::vector<Control*>& Control::layerIn(Control& container) {
 
 void Control::attachTo(Control& container) {
     container_ = &container;
-    layerIn(container).push_back(this);
+    layerIn(container).pushBack(this);
 }
 
 void Control::detachFromContainer() {
     if (!container_) return;
-    auto& layer = layerIn(*container_);
-    layer.erase(std::remove(layer.begin(), layer.end(), this), layer.end());
+    layerIn(*container_).take(*this);
     container_ = nullptr;
 }
 
@@ -113,11 +111,10 @@ void Control::setContainer(Control& container) {
 
 void Control::bringToFront() {
     if (!container_) return;
-    auto& layer = layerIn(*container_);
-    auto it = std::find(layer.begin(), layer.end(), this);
-    if (it == layer.end() || it + 1 == layer.end()) return;
-    layer.erase(it);
-    layer.push_back(this);
+    Layer& layer = layerIn(*container_);
+    if (layer.isLast(*this)) return;
+    layer.take(*this);
+    layer.pushBack(this);
     markChanged();
 }
 

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/slot_list.h"
 #include "platform/forms/types.h"
 
 namespace forms {
@@ -66,10 +67,10 @@ public:
 
     // Children of a container, each layer ordered back to front. Every lightweight child paints
     // below every windowed child, whatever their order of creation.
-    const std::vector<Control*>& lightweightChildren() const { return lightweight_; }
-    const std::vector<Control*>& windowedChildren() const { return windowed_; }
+    const std::vector<Control*>& lightweightChildren() const { return lightweight_.entries(); }
+    const std::vector<Control*>& windowedChildren() const { return windowed_.entries(); }
     // Menus and image lists held by this control, in order of creation.
-    const std::vector<Control*>& otherChildren() const { return other_; }
+    const std::vector<Control*>& otherChildren() const { return other_.entries(); }
 
     // Brings the control to the front of its own layer: a label brought to the front still paints
     // below every windowed control of its container (the typing boxes over the word labels).
@@ -218,7 +219,6 @@ private:
     Twips formOffset(Twips Props::*along) const;
     void attachTo(Control& container);
     void detachFromContainer();
-    std::vector<Control*>& layerIn(Control& container);
     bool isInside(const Control& ancestor) const;  // this or one of its containers is `ancestor`
 
     Kind kind_;
@@ -228,9 +228,16 @@ private:
     bool loadedAtRunTime_ = false;
     Form* form_ = nullptr;
     Control* container_ = nullptr;
-    std::vector<Control*> lightweight_;
-    std::vector<Control*> windowed_;
-    std::vector<Control*> other_;
+    // Places in the lists that hold this control: its container's layer, its form's controls and
+    // its form's changed controls (while changed_ is set).
+    std::size_t layerSlot_ = 0;
+    std::size_t ownedSlot_ = 0;
+    std::size_t changedSlot_ = 0;
+    using Layer = SlotList<Control*, &Control::layerSlot_>;
+    Layer& layerIn(Control& container);
+    Layer lightweight_;
+    Layer windowed_;
+    Layer other_;
     Props p_;
     bool changed_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -1,6 +1,5 @@
 #include "platform/forms/form.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/host.h"
@@ -123,7 +122,7 @@ Form::~Form() {
     focused_ = nullptr;
     capture_ = nullptr;
     observer_ = nullptr;
-    while (!owned_.empty()) owned_.pop_back();
+    owned_.clear();
 }
 
 std::unique_ptr<Control> Form::clone() const { throw std::logic_error("the form " + name() + " cannot be copied"); }
@@ -156,7 +155,7 @@ Control& Form::insert(std::unique_ptr<Control> c, std::string name, int index, C
     ref.name_ = std::move(name);
     ref.changed_ = false;
     ref.attachTo(*container);
-    owned_.push_back(std::move(c));
+    owned_.pushBack(std::move(c));
     if (array) array->attach(ref, index);
     else singles_.emplace(ref.name_, &ref);
     ref.markChanged();
@@ -194,7 +193,7 @@ void Form::build(std::span<const Design> rows) {
 
 Control& Form::makeFromDesign(const Design& row, Control* container) {
     std::unique_ptr<Control> c;
-    if (row.kind == Kind::MediaView && mediaViewMaker_) c = mediaViewMaker_();
+    if (row.kind == Kind::MediaView && mediaViewMaker_) c = mediaViewMaker_(row.name);
     else c = makeControl(row.kind);
     Control& ref = insert(std::move(c), std::string(row.name), row.index, container);
     applyDesign(row, ref);
@@ -236,15 +235,16 @@ Control* Form::find(std::string_view name, int index) const {
 }
 
 std::vector<Control*> Form::controls() const {
+    const auto& owned = owned_.entries();
     std::vector<Control*> out;
-    out.reserve(owned_.size());
-    for (const auto& c : owned_) out.push_back(c.get());
+    out.reserve(owned.size());
+    for (const auto& c : owned) out.push_back(c.get());
     return out;
 }
 
 void Form::remove(Control& c) {
-    for (auto* layer : {&c.lightweight_, &c.windowed_, &c.other_}) {
-        const std::vector<Control*> children = *layer;
+    for (const auto* layer : {&c.lightweight_, &c.windowed_, &c.other_}) {
+        const std::vector<Control*> children = layer->entries();
         for (Control* child : children) remove(*child);
     }
     if (observer_) observer_->controlRemoved(c);
@@ -253,11 +253,11 @@ void Form::remove(Control& c) {
         capture_ = nullptr;
         heldButtons_ = 0;
     }
-    changed_.erase(std::remove(changed_.begin(), changed_.end(), &c), changed_.end());
+    if (c.changed_) changed_.take(c);
     c.detachFromContainer();
     if (c.array_) c.array_->detach(c.index_);
     else singles_.erase(c.name_);
-    owned_.erase(std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == &c; }));
+    owned_.take(c);  // destroys it
 }
 
 // --- window properties and life ---
@@ -301,8 +301,7 @@ void Form::unload() {
 }
 
 std::vector<Control*> Form::takeChanged() {
-    std::vector<Control*> out;
-    out.swap(changed_);
+    std::vector<Control*> out = changed_.takeAll();
     for (Control* c : out) c->changed_ = false;
     return out;
 }

@@ -77,7 +77,10 @@ public:
     // Takes over a control made elsewhere (the media player on its view); index -1 for a single one.
     Control& adopt(std::unique_ptr<Control> control, std::string name, Control* container = nullptr);
     // Makes the control of a Kind::MediaView design row; without one, rows make a bare MediaView.
-    void setMediaViewMaker(std::function<std::unique_ptr<Control>()> maker) { mediaViewMaker_ = std::move(maker); }
+    // The maker gets the row's name, so the player it makes can name its backend.
+    void setMediaViewMaker(std::function<std::unique_ptr<Control>(std::string_view name)> maker) {
+        mediaViewMaker_ = std::move(maker);
+    }
     Timer& addTimer(std::string name);
 
     // --- lookup; an unknown name, or a control of another kind, throws std::logic_error ---
@@ -163,7 +166,7 @@ private:
     Control& single(std::string_view name) const;
     [[noreturn]] static void wrongKind(std::string_view name);
     void remove(Control& c);
-    void noteChanged(Control& c) { changed_.push_back(&c); }
+    void noteChanged(Control& c) { changed_.pushBack(&c); }
     bool focus(Control& c);
     void dropFocus(bool raiseLostFocus);
     void visibilityOrEnabledLost(Control& c);
@@ -174,12 +177,12 @@ private:
     Control* keyReceiver(const int& code, FormSees formSees);
 
     platform::Host& host_;
-    std::vector<std::unique_ptr<Control>> owned_;
+    SlotList<std::unique_ptr<Control>, &Control::ownedSlot_> owned_;  // in order of creation
     std::map<std::string, Control*, std::less<>> singles_;
     std::map<std::string, std::unique_ptr<ControlArrayBase>, std::less<>> arrays_;
     std::map<std::string, std::unique_ptr<Timer>, std::less<>> timers_;
-    std::function<std::unique_ptr<Control>()> mediaViewMaker_;
-    std::vector<Control*> changed_;
+    std::function<std::unique_ptr<Control>(std::string_view name)> mediaViewMaker_;
+    SlotList<Control*, &Control::changedSlot_> changed_;  // in order of first change
     FormObserver* observer_ = nullptr;
 
     bool borderless_ = false;

@@ -88,13 +88,16 @@ TEST_F(DesignTable, ExampleWindowIsBuiltFromItsTable) {
 TEST_F(DesignTable, PlayerRowsAreMadeByTheHostsMaker) {
     struct Player : forms::MediaView {};
     Player* made = nullptr;
-    form.setMediaViewMaker([&] {
+    std::string madeFor;
+    form.setMediaViewMaker([&](std::string_view name) {
+        madeFor = name;
         auto p = std::make_unique<Player>();
         made = p.get();
         return p;
     });
     form.build(kExampleDesign);
     EXPECT_EQ(&form.get<Player>("WindowsMediaPlayer1"), made);
+    EXPECT_EQ(madeFor, "WindowsMediaPlayer1");  // so the host can name the player's backend
     EXPECT_DOUBLE_EQ(made->width(), 8965);
 }
 
