@@ -59,6 +59,9 @@ constexpr Design kDesign[] = {
      .backStyle = BackStyle::Transparent},
     {.kind = Kind::ListBox, .name = "List3", .container = "BookPicture", .left = 30, .top = 345, .width = 4800,
      .height = 4830, .font = {u"新宋体", 9}, .foreColor = Color{0x00000000}},
+    // The help line's icon; it drags the window (the array is the main frame's).
+    {.kind = Kind::Image, .name = "IconImage", .index = 3, .container = "WriteWordModePicture", .left = 195, .top = 6335,
+     .width = 240, .height = 240},
 };
 }  // namespace
 

@@ -29,6 +29,9 @@ constexpr Design kDesign[] = {
     {.kind = Kind::TextBox, .name = "CurrentWordWriteText", .container = "CurrentWordModePicture", .left = 135,
      .top = 675, .width = 1000, .height = 435, .font = {u"新宋体", 18}, .backColor = Color{0x00FFFFFF},
      .borderStyle = BorderStyle::None},
+    // The help line's icon; it drags the window (the array is the main frame's).
+    {.kind = Kind::Image, .name = "IconImage", .index = 6, .container = "CurrentWordModePicture", .left = 195, .top = 6335,
+     .width = 240, .height = 240},
 };
 }  // namespace
 

@@ -43,6 +43,9 @@ constexpr Design kDesign[] = {
      .backColor = Color{0x00FFFFFF}},
     {.kind = Kind::Label, .name = "Label1", .index = 10, .container = "WriteModePicture", .left = 8265, .top = 6380,
      .font = kCaptionFont, .autoSize = true, .backStyle = BackStyle::Transparent},
+    // The help line's icon; it drags the window (the array is the main frame's).
+    {.kind = Kind::Image, .name = "IconImage", .index = 5, .container = "WriteModePicture", .left = 195, .top = 6335,
+     .width = 240, .height = 240},
 };
 }  // namespace
 

@@ -41,6 +41,9 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Label, .name = "CuePronLabel", .container = "WordCuePicture", .left = 960, .top = 1581,
      .caption = u"[提示]", .font = {u"新宋体", 9}, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
      .autoSize = true, .backStyle = BackStyle::Transparent},
+    // The help line's icon; it drags the window (the array is the main frame's).
+    {.kind = Kind::Image, .name = "IconImage", .index = 0, .container = "ClickWordModePicture", .left = 195, .top = 6335,
+     .width = 240, .height = 240},
 };
 }  // namespace
 

@@ -50,6 +50,9 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Label, .name = "SenShowChineseLabel", .container = "SenModePicture", .left = -875, .top = 6350,
      .caption = u"中文", .font = {u"新宋体", 9}, .visible = false, .autoSize = true,
      .backStyle = BackStyle::Transparent},
+    // The help line's icon; it drags the window (the array is the main frame's).
+    {.kind = Kind::Image, .name = "IconImage", .index = 1, .container = "SenModePicture", .left = 195, .top = 6335,
+     .width = 240, .height = 240},
 };
 }  // namespace
 

@@ -42,6 +42,9 @@ constexpr Design kDesign[] = {
      .width = 945, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\horn.jpg", .visible = false},
     // The page's key sink: it only receives keys, from the holder above the window's top.
     {.kind = Kind::ComboBox, .name = "Combo1", .container = "SoftPicture", .width = 1590, .height = 300},
+    // The help line's icon; it drags the window (the array is the main frame's).
+    {.kind = Kind::Image, .name = "IconImage", .index = 4, .container = "TextModePicture", .left = 195, .top = 6245,
+     .width = 240, .height = 240},
 };
 }  // namespace
 

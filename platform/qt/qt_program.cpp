@@ -1,6 +1,7 @@
 #include "platform/qt/qt_program.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QtGlobal>
 #include <exception>
 
@@ -33,6 +34,10 @@ int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker&
         qCritical("the main window could not be made: %s", fault.what());
         return 1;
     }
+    // Qt 6 no longer closes windows when the desktop session ends: run the same unload as a close.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&host, &main](QSessionManager&) {
+        host.dispatch([&main] { main->unload(); });
+    });
     const int code = host.run(*main);
     host.removeForm(*main);
     return code;

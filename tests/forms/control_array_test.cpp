@@ -109,6 +109,36 @@ TEST_F(ControlArrayTest, UnloadRemovesTheElementAndTheIndexCanBeLoadedAgain) {
     EXPECT_EQ(page.lightweightChildren().size(), 3u);
 }
 
+TEST_F(ControlArrayTest, UnloadingMiddleElementsKeepsEveryOrderOfTheOthers) {
+    for (int i = 1; i <= 5; ++i) words.load(i);
+    form.takeChanged();
+    words(4).setCaption(u"four");
+    words(2).setCaption(u"two");
+    words(5).setLeft(15);
+    words(2).bringToFront();
+
+    words.unload(4);  // changed, in the middle
+    words.unload(3);
+    words.unload(1);
+    words.load(6);
+    words.load(3);  // an index used before lands in front, not where it was
+    words.unload(2);
+    words(5).bringToFront();
+
+    using Controls = std::vector<forms::Control*>;
+    EXPECT_EQ(page.lightweightChildren(), (Controls{&word0, &words(6), &words(3), &words(5)}));
+    EXPECT_EQ(form.controls(), (Controls{&page, &word0, &words(5), &words(6), &words(3)}));
+    EXPECT_EQ(form.takeChanged(), (Controls{&words(5), &words(6), &words(3)}));
+
+    // With the front element unloaded, the one behind it is in front already: bringing it there
+    // changes nothing.
+    words.unload(5);
+    form.takeChanged();
+    words(3).bringToFront();
+    EXPECT_TRUE(form.takeChanged().empty());
+    EXPECT_EQ(page.lightweightChildren(), (Controls{&word0, &words(6), &words(3)}));
+}
+
 TEST_F(ControlArrayTest, ImpossibleLoadsAndUnloadsAreProgrammingFaults) {
     words.load(1);
     EXPECT_THROW(words.load(1), std::logic_error);    // already loaded
