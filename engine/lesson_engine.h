@@ -43,6 +43,8 @@ public:
     void ShowCurrentSentence();
     void BuildSentenceWords();
     void LocateWordEntry();
+    // The sentence count that SenCountLabel holds as text, read as a number; 0 when it holds none.
+    int SentenceCount() const;
 
     // --- navigation.cpp ---
     void SenBackCommand_Click();
@@ -64,6 +66,9 @@ public:
     void LookupWordCaption();
     void ReadWord();
     void Timer1_Timer();
+    // The card's link "<词典>": pressed in by 15 twips, and on release the word's page opened.
+    void WebWordFindLabel_MouseDown();
+    void WebWordFindLabel_MouseUp();
 
     // --- key_words.cpp, notes.cpp, lesson_file.cpp ---
     void SenWordLabel_Click(int index);
@@ -90,8 +95,6 @@ private:
     void WrapRowLabel(forms::Label& label, forms::Twips line_height);
 
     // --- sentence_hub.cpp, navigation.cpp, playback.cpp ---
-    // The sentence count that SenCountLabel holds as text, read as a number; 0 when it holds none.
-    int SentenceCount() const;
     // The Back (or Next) buttons of the five pages that keep them in step, together.
     void EnableBackButtons(bool on);
     void EnableNextButtons(bool on);

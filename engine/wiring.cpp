@@ -17,6 +17,15 @@ void LessonEngine::WireEvents() {
     w.Timer6.Tick = [this] { Timer6_Timer(); };
     w.Timer7.Tick = [this] { Timer7_Timer(); };
 
+    // Sentence study's words and note box, and the word card.
+    w.SenWordLabel.Click = [this](int index) { SenWordLabel_Click(index); };
+    w.NoneNoteLabel.Click = [this] { NoneNoteLabel_Click(); };
+    w.NoneNotePicture.Click = [this] { NoneNoteLabel_Click(); };
+    w.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
+    w.Timer1.Tick = [this] { Timer1_Timer(); };
+    w.WebWordFindLabel.MouseDown = [this](int, int, forms::Twips, forms::Twips) { WebWordFindLabel_MouseDown(); };
+    w.WebWordFindLabel.MouseUp = [this](int, int, forms::Twips, forms::Twips) { WebWordFindLabel_MouseUp(); };
+
     // The other pages' Back, Next and First buttons call sentence study's commands; Back and Next
     // only while sentence study's own button says such a sentence exists. What a page does besides
     // (focus, stopping the video) its own handlers add when they replace these.

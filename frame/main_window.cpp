@@ -7,10 +7,14 @@ MainWindow::MainWindow(platform::Host& host)
       engine_(*this, engineHooks_),
       tabs_(*this, frameHooks_),
       settings_(*this, marks_),
-      startUp_({*this, engine_, engineHooks_, frameHooks_, marks_, tabs_, settings_}) {
+      startUp_({*this, engine_, engineHooks_, frameHooks_, marks_, tabs_, settings_}),
+      keyboardMap_(*this, engine_, frameHooks_),
+      windowHandling_(*this, frameHooks_, tabs_) {
     WireEngine();
     WireModeTabs();
     WireStartUpAndShutDown();
+    WireKeyboardMap();
+    WireWindowHandling();
 }
 
 void MainWindow::WireEngine() {
@@ -29,6 +33,37 @@ void MainWindow::WireStartUpAndShutDown() {
     Unload = [this] { startUp_.Form_Unload(); };
     WinTimer.Tick = [this] { startUp_.WinTimer_Timer(); };
     ExitCommand.Click = [this] { startUp_.ExitCommand_Click(); };
+}
+
+void MainWindow::WireKeyboardMap() {
+    KeyDown = [this](int& keyCode, int shift) { keyboardMap_.Form_KeyDown(keyCode, shift); };
+    KeyUp = [this](int& keyCode, int shift) { keyboardMap_.Form_KeyUp(keyCode, shift); };
+}
+
+void MainWindow::WireWindowHandling() {
+    WindowHandling& h = windowHandling_;
+    MouseDown = [&h](int button, int shift, forms::Twips x, forms::Twips y) { h.Form_MouseDown(button, shift, x, y); };
+    MouseMove = [&h](int buttons, int shift, forms::Twips x, forms::Twips y) { h.Form_MouseMove(buttons, shift, x, y); };
+    DblClick = [&h] { h.Form_DblClick(); };
+    IconImage.MouseDown = [&h](int index, int button, int shift, forms::Twips x, forms::Twips y) {
+        h.IconImage_MouseDown(index, button, shift, x, y);
+    };
+    IconImage.MouseMove = [&h](int index, int buttons, int shift, forms::Twips x, forms::Twips y) {
+        h.IconImage_MouseMove(index, buttons, shift, x, y);
+    };
+    IconImage.DblClick = [&h](int index) { h.IconImage_DblClick(index); };
+    FaceImage.DblClick = [&h](int index) { h.FaceImage_DblClick(index); };
+    MiniCommand.Click = [&h] { h.MiniCommand_Click(); };
+    MiniLabel.MouseDown = [&h](int button, int shift, forms::Twips x, forms::Twips y) {
+        h.MiniLabel_MouseDown(button, shift, x, y);
+    };
+    MiniLabel.MouseUp = [&h](int button, int shift, forms::Twips x, forms::Twips y) {
+        h.MiniLabel_MouseUp(button, shift, x, y);
+    };
+    mailLabel.Click = [&h] { h.mailLabel_Click(); };
+    Picture6.MouseUp = [&h](int button, int shift, forms::Twips x, forms::Twips y) {
+        h.Picture6_MouseUp(button, shift, x, y);
+    };
 }
 
 }  // namespace frame

@@ -6,9 +6,11 @@
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "frame/frame_hooks.h"
+#include "frame/keyboard_map.h"
 #include "frame/mode_tabs.h"
 #include "frame/settings_stages.h"
 #include "frame/startup.h"
+#include "frame/window_handling.h"
 #include "window/form1.h"
 #include "window/menu_marks.h"
 
@@ -29,11 +31,15 @@ public:
     ModeTabs& tabs() { return tabs_; }
     SettingsStages& settings() { return settings_; }
     StartUpShutDown& startUp() { return startUp_; }
+    KeyboardMap& keyboardMap() { return keyboardMap_; }
+    WindowHandling& windowHandling() { return windowHandling_; }
 
 private:
     void WireEngine();
     void WireModeTabs();
     void WireStartUpAndShutDown();
+    void WireKeyboardMap();
+    void WireWindowHandling();
 
     engine::EngineHooks engineHooks_;
     FrameHooks frameHooks_;
@@ -42,6 +48,8 @@ private:
     ModeTabs tabs_;
     SettingsStages settings_;
     StartUpShutDown startUp_;
+    KeyboardMap keyboardMap_;
+    WindowHandling windowHandling_;
 };
 
 }  // namespace frame

@@ -8,7 +8,6 @@
 #include "frame/switch_pictures.h"
 #include "platform/host.h"
 #include "platform/text/content_path.h"
-#include "platform/text/document.h"
 
 namespace frame {
 
@@ -75,14 +74,7 @@ void StartUpShutDown::WarnAboutScreen() {
 }
 
 void StartUpShutDown::LoadWordDictionary() {
-    const text::ContentPath path = text::JoinContentPath(w.host().appFolder(), {u"lib.dll"}, text::PathUse::Read);
-    const text::LoadedDocument loaded = path.ok() ? text::LoadDocument(path.path) : text::LoadedDocument{path.status, {}};
-    if (loaded.ok()) {
-        w.WordLibText = loaded.document.text;
-    } else {
-        w.WordLibText.clear();
-        Notice(u"无法读取词典文件 lib.dll：" + engine::FileProblemText(loaded.status) + u"本次无法查词。");
-    }
+    p.engine.LoadWordLibrary();
     w.CurrentWordAllIndex = 0;
     w.WordEntryPos = 0;
     w.CtrlDown = false;

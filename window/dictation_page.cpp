@@ -16,6 +16,11 @@ constexpr Design kDesign[] = {
     TopRowButton("WriteNextCommand", "WriteWordModePicture", 2, u"下一句", u"快捷键：PageDown"),
     TopRowButton("WriteReadCommand", "WriteWordModePicture", 3, u"朗读", u"快捷键：F7"),
     TopRowButton("WriteRestCommand", "WriteWordModePicture", 4, u"重做", u"快捷键：F12"),
+    // The progressive and the direct hint: never shown, reached through F5 and F6.
+    {.kind = Kind::Button, .name = "Command2", .container = "WriteWordModePicture", .left = 75, .top = -400,
+     .width = 1200, .height = 375, .visible = false},
+    {.kind = Kind::Button, .name = "Command3", .container = "WriteWordModePicture", .left = 1305, .top = -400,
+     .width = 1200, .height = 375, .visible = false},
     // Templates of the sentence's words and their underlines; start-up sets the font name.
     {.kind = Kind::Label, .name = "WriteWordLabel", .index = 0, .container = "WriteWordModePicture", .left = 345,
      .top = 1125, .caption = u"w", .font = {u"新宋体", 18}, .foreColor = Color{0x00000000}, .visible = false,
@@ -59,6 +64,16 @@ constexpr Design kDesign[] = {
      .backStyle = BackStyle::Transparent},
     {.kind = Kind::ListBox, .name = "List3", .container = "BookPicture", .left = 30, .top = 345, .width = 4800,
      .height = 4830, .font = {u"新宋体", 9}, .foreColor = Color{0x00000000}},
+    {.kind = Kind::Label, .name = "Label1", .index = 42, .container = "WriteWordModePicture", .left = 480,
+     .top = 6380, .caption = u"F5渐进提示，F6直接提示，F7复读", .font = {u"新宋体", 9}, .autoSize = true,
+     .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Image, .name = "WriteSetImage", .container = "WriteWordModePicture", .left = 8375, .top = 135,
+     .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
+     .picture = "Bitmap\\set.jpg"},
+    // Parked left of the page until the window is laid out.
+    {.kind = Kind::Label, .name = "WriteSetLabel", .container = "WriteWordModePicture", .left = -875, .top = 150,
+     .caption = u"设置", .font = {u"新宋体", 9}, .visible = false, .autoSize = true,
+     .backStyle = BackStyle::Transparent},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 3, .container = "WriteWordModePicture", .left = 195, .top = 6335,
      .width = 240, .height = 240},
@@ -74,6 +89,8 @@ DictationPage::DictationPage(Form& form)
       WriteNextCommand(form.get<Button>("WriteNextCommand")),
       WriteReadCommand(form.get<Button>("WriteReadCommand")),
       WriteRestCommand(form.get<Button>("WriteRestCommand")),
+      Command2(form.get<Button>("Command2")),
+      Command3(form.get<Button>("Command3")),
       WriteWordLabel(form.array<Label>("WriteWordLabel")),
       WriteWordLine(form.array<Line>("WriteWordLine")),
       WriteWordChineseLabel(form.get<Label>("WriteWordChineseLabel")),
@@ -86,6 +103,8 @@ DictationPage::DictationPage(Form& form)
       Image1(form.get<Image>("Image1")),
       ResultsPicture(form.get<PictureBox>("ResultsPicture")),
       BookPicture(form.get<PictureBox>("BookPicture")),
-      List3(form.get<ListBox>("List3")) {}
+      List3(form.get<ListBox>("List3")),
+      WriteSetImage(form.get<Image>("WriteSetImage")),
+      WriteSetLabel(form.get<Label>("WriteSetLabel")) {}
 
 }  // namespace trainer

@@ -20,6 +20,8 @@ public:
     forms::Button& WriteNextCommand;
     forms::Button& WriteReadCommand;
     forms::Button& WriteRestCommand;
+    forms::Button& Command2;  // progressive hint, F5; never shown
+    forms::Button& Command3;  // direct hint, F6; never shown
     // The sentence's words, covered, and their underlines: a shown underline marks a word still to type.
     forms::ControlArray<forms::Label>& WriteWordLabel;
     forms::ControlArray<forms::Line>& WriteWordLine;
@@ -35,6 +37,8 @@ public:
     forms::PictureBox& ResultsPicture;
     forms::PictureBox& BookPicture;
     forms::ListBox& List3;  // the entries of the book's results file
+    forms::Image& WriteSetImage;  // opens the page's settings menu
+    forms::Label& WriteSetLabel;  // "设置"
 };
 
 }  // namespace trainer

@@ -19,6 +19,13 @@ public:
     forms::ControlArray<forms::Line>& CurrentWordSenLine;
     forms::ControlArray<forms::Label>& CurrentWordTextLabel;
     forms::TextBox& CurrentWordWriteText;
+    // The step buttons; their Enabled says whether the step is possible.
+    forms::Button& Command6;  // "首词"
+    forms::Button& Command5;  // "上一词"
+    forms::Button& Command1;  // "下一词"
+    forms::Button& Command9;  // "填写"
+    forms::PictureBox& Picture7;  // the notice box
+    forms::Image& Image3;         // opens the page's settings menu
 };
 
 }  // namespace trainer

@@ -55,6 +55,11 @@ constexpr Design kDesign[] = {
      .autoSize = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Image, .name = "AllChineseCheckImage", .container = "AllWordModePicture", .left = 180,
      .top = 6260, .width = 240, .height = 240, .pointer = MousePointer::Custom},
+    // Whole-text reading: its caption is the record of whether a reading runs; pausing only while one does.
+    {.kind = Kind::Button, .name = "AllReadCommand", .container = "AllWordModePicture", .left = 5870, .top = 6185,
+     .width = 1290, .height = 435, .caption = u"全文朗读"},
+    {.kind = Kind::Button, .name = "PauseReadCommand", .container = "AllWordModePicture", .left = 7390, .top = 6185,
+     .width = 1290, .height = 435, .caption = u"暂停朗读", .enabled = false},
 };
 }  // namespace
 
@@ -75,6 +80,8 @@ FullTextPage::FullTextPage(Form& form)
       TipPicture(form.get<PictureBox>("TipPicture")),
       Combo2(form.get<ComboBox>("Combo2")),
       AllChineseCheckLabel(form.get<Label>("AllChineseCheckLabel")),
-      AllChineseCheckImage(form.get<Image>("AllChineseCheckImage")) {}
+      AllChineseCheckImage(form.get<Image>("AllChineseCheckImage")),
+      AllReadCommand(form.get<Button>("AllReadCommand")),
+      PauseReadCommand(form.get<Button>("PauseReadCommand")) {}
 
 }  // namespace trainer

@@ -31,6 +31,8 @@ public:
     forms::ComboBox& Combo2;  // key sink
     forms::Label& AllChineseCheckLabel;
     forms::Image& AllChineseCheckImage;
+    forms::Button& AllReadCommand;    // "全文朗读" / "停止朗读"
+    forms::Button& PauseReadCommand;  // "暂停朗读" / "继续朗读"
 };
 
 }  // namespace trainer

@@ -39,6 +39,14 @@ constexpr Design kDesign[] = {
      .backColor = Color{0x00D0D0D0}, .borderStyle = BorderStyle::None},
     {.kind = Kind::PictureBox, .name = "Picture6", .left = 15, .top = 1425, .width = 2865, .height = 2310,
      .borderStyle = BorderStyle::None},
+    // Decoration pieces: the right end of the header band, a piece of a vertical strip and a piece of
+    // the bottom band. The first maximise tiles copies of each along the larger window's edges.
+    {.kind = Kind::Image, .name = "FaceImage", .index = 0, .left = 11160, .top = 0, .width = 840, .height = 1425,
+     .picture = "Bitmap\\face.jpg"},
+    {.kind = Kind::Image, .name = "Image6", .index = 0, .left = 2475, .top = 7100, .width = 330, .height = 1035,
+     .picture = "Bitmap\\strip.jpg"},
+    {.kind = Kind::Image, .name = "Image5", .index = 0, .left = 0, .top = 8115, .width = 2400, .height = 435,
+     .picture = "Bitmap\\band.jpg", .visible = false},
     // The marker lies behind the tabs, so a click on the current tab still reaches the tab.
     {.kind = Kind::Image, .name = "CurrentSelectImage", .left = 135, .top = kTabTop, .width = 1110, .height = 1050},
     {.kind = Kind::Shape, .name = "TabShape", .left = 135, .top = kTabTop, .width = 1005, .height = 1065,
@@ -72,6 +80,17 @@ constexpr Design kDesign[] = {
      .height = kTitleButtonHeight, .caption = u"❐", .toolTip = u"还原", .visible = false},
     {.kind = Kind::Button, .name = "ExitCommand", .left = 11295, .top = kTitleButtonTop, .width = 705,
      .height = kTitleButtonHeight, .caption = u"×", .toolTip = u"退出"},
+    // The strip left of the window buttons with the label that starts the sentence bar.
+    {.kind = Kind::PictureBox, .name = "Picture1", .left = 8955, .top = 45, .width = 1080, .height = 240,
+     .backColor = Color{0x00B48246}, .borderStyle = BorderStyle::None},
+    {.kind = Kind::Label, .name = "MiniLabel", .container = "Picture1", .left = 360, .top = 30, .caption = u"迷你",
+     .font = {u"新宋体", 9}, .foreColor = Color{0x00FFFFFF}, .pointer = MousePointer::Custom,
+     .mouseIcon = "hand.cur", .autoSize = true, .backStyle = BackStyle::Transparent},
+    // The support e-mail link on the bottom line, beside the version line.
+    {.kind = Kind::Label, .name = "mailLabel", .left = 2550, .top = 8265, .width = 90, .height = 180,
+     .pointer = MousePointer::Custom, .mouseIcon = "hand.cur", .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "Label2", .left = 240, .top = 8265, .caption = u"版本 1.0", .font = {u"新宋体", 9},
+     .autoSize = true, .backStyle = BackStyle::Transparent},
     // The word card, hidden; start-up brings it in front of the pages.
     {.kind = Kind::PictureBox, .name = "WordPicture", .width = 2295, .height = 1350, .backColor = sys::Window,
      .visible = false, .borderStyle = BorderStyle::None},
@@ -84,7 +103,7 @@ constexpr Design kDesign[] = {
      .width = 1980, .height = 435, .font = {u"新宋体", 9}, .wordWrap = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Label, .name = "WebWordFindLabel", .container = "WordPicture", .left = 1620, .top = 195,
      .caption = u"<词典>", .font = {u"新宋体", 9}, .foreColor = Color{0x00400000}, .pointer = MousePointer::Custom,
-     .autoSize = true, .backStyle = BackStyle::Transparent},
+     .mouseIcon = "hand.cur", .autoSize = true, .backStyle = BackStyle::Transparent},
     // The hint box of the dictation and recall pages: a child of the window, so it can stand over any page.
     {.kind = Kind::PictureBox, .name = "WordCuePicture", .width = 3045, .height = 2400, .backColor = sys::Window,
      .visible = false, .borderStyle = BorderStyle::None},
@@ -120,7 +139,15 @@ MainFrameControls::MainFrameControls(Form& form)
       MaxCommand(form.get<Button>("MaxCommand")),
       NormalCommand(form.get<Button>("NormalCommand")),
       ExitCommand(form.get<Button>("ExitCommand")),
+      Picture1(form.get<PictureBox>("Picture1")),
+      MiniLabel(form.get<Label>("MiniLabel")),
+      mailLabel(form.get<Label>("mailLabel")),
+      Label2(form.get<Label>("Label2")),
+      FaceImage(form.array<Image>("FaceImage")),
+      Image6(form.array<Image>("Image6")),
+      Image5(form.array<Image>("Image5")),
       WordPicture(form.get<PictureBox>("WordPicture")),
+      Shape1(form.get<Shape>("Shape1")),
       WordEnglishTextLabel(form.get<Label>("WordEnglishTextLabel")),
       WordPronTextLabel(form.get<Label>("WordPronTextLabel")),
       WordChineseTextLabel(form.get<Label>("WordChineseTextLabel")),

@@ -39,8 +39,17 @@ public:
     forms::Button& MaxCommand;
     forms::Button& NormalCommand;  // in MaxCommand's place; one of the two is shown
     forms::Button& ExitCommand;
+    forms::PictureBox& Picture1;  // strip left of the window buttons
+    forms::Label& MiniLabel;      // "迷你": starts the sentence bar
+    forms::Label& mailLabel;      // the support e-mail link
+    forms::Label& Label2;         // the version line
+    // Decoration: item 0 of each is the design's piece; the first maximise adds the copies.
+    forms::ControlArray<forms::Image>& FaceImage;
+    forms::ControlArray<forms::Image>& Image6;
+    forms::ControlArray<forms::Image>& Image5;
     // The word card and the hint box, children of the window so they stand over any page.
     forms::PictureBox& WordPicture;
+    forms::Shape& Shape1;  // the card's frame: as wide as the card
     forms::Label& WordEnglishTextLabel;
     forms::Label& WordPronTextLabel;
     forms::Label& WordChineseTextLabel;

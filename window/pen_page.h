@@ -23,6 +23,9 @@ public:
     forms::Button& WriteSenBackCommand;
     forms::Button& WriteSenNextCommand;
     forms::Button& WriteSenPlayCommand;
+    forms::Button& CueEnglishCommand;  // above the page's top: F8 only
+    forms::Button& CueChineseCommand;  // above the page's top: F9 only
+    forms::Image& PrintSetImage;       // opens the page's settings menu
 };
 
 }  // namespace trainer

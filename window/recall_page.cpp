@@ -41,6 +41,12 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Label, .name = "CuePronLabel", .container = "WordCuePicture", .left = 960, .top = 1581,
      .caption = u"[提示]", .font = {u"新宋体", 9}, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
      .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "Label1", .index = 41, .container = "ClickWordModePicture", .left = 480,
+     .top = 6380, .caption = u"双击显示单词，连续单击渐进提示", .font = {u"新宋体", 9}, .autoSize = true,
+     .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Image, .name = "ClickWordSetImage", .container = "ClickWordModePicture", .left = 8375, .top = 135,
+     .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
+     .picture = "Bitmap\\set.jpg"},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 0, .container = "ClickWordModePicture", .left = 195, .top = 6335,
      .width = 240, .height = 240},
@@ -62,6 +68,7 @@ RecallPage::RecallPage(Form& form)
       CueChineseLabel(form.get<Label>("CueChineseLabel")),
       CueFristLabel(form.get<Label>("CueFristLabel")),
       WordReadLabel(form.get<Label>("WordReadLabel")),
-      CuePronLabel(form.get<Label>("CuePronLabel")) {}
+      CuePronLabel(form.get<Label>("CuePronLabel")),
+      ClickWordSetImage(form.get<Image>("ClickWordSetImage")) {}
 
 }  // namespace trainer

@@ -30,6 +30,7 @@ public:
     forms::Label& CueFristLabel;
     forms::Label& WordReadLabel;
     forms::Label& CuePronLabel;
+    forms::Image& ClickWordSetImage;  // opens the page's settings menu
 };
 
 }  // namespace trainer

@@ -36,10 +36,11 @@ constexpr Design kDesign[] = {
     {.kind = Kind::TextBox, .name = "SenNoteText", .container = "SenModePicture", .left = 780, .top = 1680,
      .width = 8115, .height = 1500, .font = {u"新宋体", 9}, .foreColor = kNoteGrey, .backColor = Color{0x00FFFFFF},
      .multiLine = true, .borderStyle = BorderStyle::None},
+    // The placeholder lies over the top left of the note box: a click anywhere on it opens the box.
     {.kind = Kind::PictureBox, .name = "NoneNotePicture", .container = "SenModePicture", .left = 780, .top = 1680,
-     .width = 2400, .height = 300, .backColor = Color{0x00FFFFFF}, .visible = false,
+     .width = 4125, .height = 1080, .backColor = Color{0x00FFFFFF}, .visible = false,
      .borderStyle = BorderStyle::None},
-    {.kind = Kind::Label, .name = "NoneNoteLabel", .container = "NoneNotePicture", .caption = u"[点此添加注释]",
+    {.kind = Kind::Label, .name = "NoneNoteLabel", .container = "NoneNotePicture", .left = 15, .caption = u"[点此添加注释]",
      .font = {u"新宋体", 9}, .foreColor = kNoteGrey, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
      .autoSize = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Label, .name = "Label1", .index = 9, .container = "SenModePicture", .left = 8265, .top = 6380,
@@ -50,6 +51,12 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Label, .name = "SenShowChineseLabel", .container = "SenModePicture", .left = -875, .top = 6350,
      .caption = u"中文", .font = {u"新宋体", 9}, .visible = false, .autoSize = true,
      .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "Label1", .index = 38, .container = "SenModePicture", .left = 480, .top = 6380,
+     .caption = u"点击单词可查词并朗读，Ctrl+鼠标点击设置重点词", .font = {u"新宋体", 9}, .autoSize = true,
+     .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Image, .name = "SenModeSetImage", .container = "SenModePicture", .left = 8375, .top = 135,
+     .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
+     .picture = "Bitmap\\set.jpg"},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 1, .container = "SenModePicture", .left = 195, .top = 6335,
      .width = 240, .height = 240},
@@ -72,6 +79,7 @@ SentencePage::SentencePage(Form& form)
       NoneNoteLabel(form.get<Label>("NoneNoteLabel")),
       SenNoteCheckImage(form.get<Image>("SenNoteCheckImage")),
       SenChineseCheckImage(form.get<Image>("SenChineseCheckImage")),
-      SenShowChineseLabel(form.get<Label>("SenShowChineseLabel")) {}
+      SenShowChineseLabel(form.get<Label>("SenShowChineseLabel")),
+      SenModeSetImage(form.get<Image>("SenModeSetImage")) {}
 
 }  // namespace trainer

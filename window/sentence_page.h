@@ -30,6 +30,7 @@ public:
     forms::Image& SenNoteCheckImage;
     forms::Image& SenChineseCheckImage;
     forms::Label& SenShowChineseLabel;
+    forms::Image& SenModeSetImage;  // opens the page's settings menu
 };
 
 }  // namespace trainer

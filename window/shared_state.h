@@ -84,6 +84,7 @@ struct SharedState {
     std::u16string WordKey;
     std::u16string LookupWord;
     std::u16string WordLibText;
+    std::size_t WordMatchPos = 0;  // 1-based place of the last dictionary match; 0 when it found nothing
 
     // --- practice state ---
     int WriteWordIndex = 0;
@@ -91,6 +92,8 @@ struct SharedState {
     int CueWordIndex = 0;
     std::u16string CueWordCaption;
     int CurrentWordAllIndex = 0;
+    // The fill-in's current key word among the sentence's word labels; one past the last when none.
+    int CurrentWordSenIndex = 1;
     // Dictation score and counters, decimal texts.
     std::u16string SenFractionLabel = u"100";
     std::u16string WrongCountLabel = u"0";

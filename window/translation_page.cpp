@@ -42,6 +42,13 @@ constexpr Design kDesign[] = {
      .width = 945, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\horn.jpg", .visible = false},
     // The page's key sink: it only receives keys, from the holder above the window's top.
     {.kind = Kind::ComboBox, .name = "Combo1", .container = "SoftPicture", .width = 1590, .height = 300},
+    // The toolbar: the cover-mode menu, covering everything again, and the cover mode's hint.
+    {.kind = Kind::Button, .name = "OptionCommand", .container = "TextModePicture", .left = 5730, .top = 6185,
+     .width = 1290, .height = 435, .caption = u"设置"},
+    {.kind = Kind::Button, .name = "ResetCommand", .container = "TextModePicture", .left = 7245, .top = 6185,
+     .width = 1290, .height = 435, .caption = u"恢复"},
+    {.kind = Kind::Label, .name = "Label1", .index = 8, .container = "TextModePicture", .left = 480, .top = 6275,
+     .width = 8445, .height = 180, .font = {u"新宋体", 9}, .backStyle = BackStyle::Transparent},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 4, .container = "TextModePicture", .left = 195, .top = 6245,
      .width = 240, .height = 240},
@@ -63,6 +70,8 @@ TranslationPage::TranslationPage(Form& form)
       ChinesePointLabel(form.array<Label>("ChinesePointLabel")),
       SenLine(form.array<Line>("SenLine")),
       HornImage(form.array<Image>("HornImage")),
-      Combo1(form.get<ComboBox>("Combo1")) {}
+      Combo1(form.get<ComboBox>("Combo1")),
+      OptionCommand(form.get<Button>("OptionCommand")),
+      ResetCommand(form.get<Button>("ResetCommand")) {}
 
 }  // namespace trainer

@@ -28,6 +28,8 @@ public:
     forms::ControlArray<forms::Line>& SenLine;
     forms::ControlArray<forms::Image>& HornImage;
     forms::ComboBox& Combo1;  // key sink
+    forms::Button& OptionCommand;  // "设置": the cover-mode menu
+    forms::Button& ResetCommand;   // "恢复": covers everything again
 };
 
 }  // namespace trainer

@@ -13,6 +13,9 @@ constexpr Design kDesign[] = {
      .height = kPageHeight, .backColor = Color{0x00F9F0E7}, .visible = false, .borderStyle = BorderStyle::None},
     {.kind = Kind::Label, .name = "Label1", .index = 45, .container = "VideoModePicture", .left = 195, .top = 105,
      .font = {u"新宋体", 10.5, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    // A thin rule over the player, as wide as it.
+    {.kind = Kind::Label, .name = "Label1", .index = 50, .container = "VideoModePicture", .left = 75, .top = 345,
+     .width = 8970, .height = 15, .backColor = Color{0x00DFC1AC}, .backStyle = BackStyle::Opaque},
     // Template of the timeline markers, one per sentence.
     {.kind = Kind::Label, .name = "Label3", .index = 0, .container = "VideoModePicture", .left = -45, .top = 5745,
      .width = 135, .height = 45, .foreColor = Color{0x00DFC1AC}, .backColor = Color{0x00DFC1AC},

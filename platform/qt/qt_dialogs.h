@@ -29,7 +29,7 @@ public:
 
     // Plain text (never markup), CR LF or LF for line breaks; an empty title shows the program's
     // title. Buttons carry the Chinese captions the learners know ("确定", "取消", "是(Y)", "否(N)").
-    // A box closed without a button answers Ok when OK is its only button, else Cancel.
+    // A box closed by its window (no button pressed) answers Ok when OK is its only button, else Cancel.
     platform::MessageAnswer messageBox(std::u16string_view text, std::u16string_view title,
                                        platform::MessageIcon icon, platform::MessageButtons buttons);
 

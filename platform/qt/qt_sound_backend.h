@@ -1,6 +1,6 @@
 #pragma once
-// The sound effect channel: one player reused, so a new sound cuts off the one playing and the
-// same sound again restarts from its beginning without loading. Without a sound output device
+// The sound effect channel: one player, so a new sound cuts off the one playing, and the same
+// sound again restarts from its beginning without loading. Without a sound output device
 // nothing is started and play() says so; a host test can lift that check to run the channel
 // silently on the engine's clock.
 #include <string>
