@@ -9,12 +9,15 @@ MainWindow::MainWindow(platform::Host& host)
       settings_(*this, marks_),
       startUp_({*this, engine_, engineHooks_, frameHooks_, marks_, tabs_, settings_}),
       keyboardMap_(*this, engine_, frameHooks_),
-      windowHandling_(*this, frameHooks_, tabs_) {
+      windowHandling_(*this, frameHooks_, tabs_),
+      reflow_(*this, engine_, engineHooks_, frameHooks_, tabs_),
+      layout_(*this, tabs_, reflow_) {
     WireEngine();
     WireModeTabs();
     WireStartUpAndShutDown();
     WireKeyboardMap();
     WireWindowHandling();
+    WireWindowLayout();
 }
 
 void MainWindow::WireEngine() {
@@ -64,6 +67,14 @@ void MainWindow::WireWindowHandling() {
     Picture6.MouseUp = [&h](int button, int shift, forms::Twips x, forms::Twips y) {
         h.Picture6_MouseUp(button, shift, x, y);
     };
+}
+
+void MainWindow::WireWindowLayout() {
+    MaxCommand.Click = [this] { layout_.MaxCommand_Click(); };
+    NormalCommand.Click = [this] { layout_.NormalCommand_Click(); };
+    // The start-up timer's maximise and the window's double clicks.
+    frameHooks_.MaxCommand_Click = [this] { layout_.MaxCommand_Click(); };
+    frameHooks_.NormalCommand_Click = [this] { layout_.NormalCommand_Click(); };
 }
 
 }  // namespace frame

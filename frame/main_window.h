@@ -8,9 +8,11 @@
 #include "frame/frame_hooks.h"
 #include "frame/keyboard_map.h"
 #include "frame/mode_tabs.h"
+#include "frame/page_reflow.h"
 #include "frame/settings_stages.h"
 #include "frame/startup.h"
 #include "frame/window_handling.h"
+#include "frame/window_layout.h"
 #include "window/form1.h"
 #include "window/menu_marks.h"
 
@@ -33,6 +35,8 @@ public:
     StartUpShutDown& startUp() { return startUp_; }
     KeyboardMap& keyboardMap() { return keyboardMap_; }
     WindowHandling& windowHandling() { return windowHandling_; }
+    PageReflow& reflow() { return reflow_; }
+    WindowLayout& layout() { return layout_; }
 
 private:
     void WireEngine();
@@ -40,6 +44,7 @@ private:
     void WireStartUpAndShutDown();
     void WireKeyboardMap();
     void WireWindowHandling();
+    void WireWindowLayout();
 
     engine::EngineHooks engineHooks_;
     FrameHooks frameHooks_;
@@ -50,6 +55,8 @@ private:
     StartUpShutDown startUp_;
     KeyboardMap keyboardMap_;
     WindowHandling windowHandling_;
+    PageReflow reflow_;
+    WindowLayout layout_;
 };
 
 }  // namespace frame

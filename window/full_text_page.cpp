@@ -10,7 +10,9 @@ namespace {
 constexpr Design kDesign[] = {
     {.kind = Kind::PictureBox, .name = "AllWordModePicture", .left = kPageLeft, .top = kPageTop, .width = kPageWidth,
      .height = kPageHeight, .backColor = Color{0x00FFFFFF}, .visible = false, .borderStyle = BorderStyle::None},
-    {.kind = Kind::Shape, .name = "AllWordModeShape", .container = "AllWordModePicture", .width = kPageWidth, .height = kPageHeight},
+    // The frame around the text window.
+    {.kind = Kind::Shape, .name = "AllWordModeShape", .container = "AllWordModePicture", .left = 75, .top = 360,
+     .width = 8870, .height = 5735},
     {.kind = Kind::Label, .name = "Label1", .index = 1, .container = "AllWordModePicture", .left = 195, .top = 105,
      .font = {u"新宋体", 10.5, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
     // The key sink lies behind the text window: it only receives keys.

@@ -80,10 +80,12 @@ TEST_P(KeyTableTest, ReachesTheCommandOfTheModeOrNothing) {
     KeyTest t(2);
     t.app.w.ModeIndex = c.mode;
     t.SetFillInButtons(c.fill_in_buttons);
+    t.app.w.CurrentWordWriteText.setVisible(true);  // a key word is set up on the fill-in page
 
     t.KeyDown(c.key, c.shift);
 
     EXPECT_EQ(t.called, c.commands);
+    EXPECT_EQ(t.app.w.LookupWord, u"") << "no hint lookup";
     EXPECT_EQ(t.app.w.CurrentSenIndex, c.sentence_after);
     EXPECT_EQ(t.app.w.ModeIndex, c.mode) << "no key changes the mode";
 }
