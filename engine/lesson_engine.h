@@ -61,6 +61,7 @@ public:
     void Timer7_Timer();
 
     // --- word_card.cpp (dictionary, word card, word recordings) ---
+    // Start-up: reads lib.dll into WordLibText; one notice names a dictionary it could not read.
     void LoadWordLibrary();
     void ShowWordCard();
     void LookupWordCaption();

@@ -230,6 +230,21 @@ TEST(ShutDown, FailedSaveSaysSoAndStillUnloads) {
     EXPECT_FALSE(app.w.menuMarks().loaded());
 }
 
+// Mended: a close by the window manager takes no focus first, so a note still being typed in the
+// note box was lost; shut-down now writes it before it saves the settings.
+TEST(ShutDown, NoteBeingTypedIsWrittenWhenTheWindowManagerCloses) {
+    TrainerApp app;
+    app.WriteSettings(SettingsFields());
+    app.Start();
+    ASSERT_TRUE(app.w.SenNoteText.setFocus());
+    app.w.SenNoteText.setText(u"say it slowly");
+    app.w.unload();
+
+    const text::LoadedDocument lesson = text::LoadDocument(app.At({u"Book", kPlainBook, u"1.dat"}));
+    ASSERT_TRUE(lesson.ok());
+    EXPECT_NE(lesson.document.text.find(u"#say it slowly#"), std::u16string::npos) << ToUtf8ForTest(lesson.document.text);
+}
+
 struct MaximiseCase {
     const char* name;
     std::u16string_view field6;
