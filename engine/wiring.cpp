@@ -28,19 +28,18 @@ void LessonEngine::WireEvents() {
 
     // The other pages' Back, Next and First buttons call sentence study's commands; Back and Next
     // only while sentence study's own button says such a sentence exists. What a page does besides
-    // (focus, stopping the video) its own handlers add when they replace these.
-    for (forms::Button* back : {&w.VoiceBackCommand1, &w.WriteSenBackCommand, &w.WordBackCommand, &w.WriteBackCommand,
-                                &w.VideoBackCommand})
+    // (focus) its own handlers add when they replace these; the video page's buttons are its own,
+    // since they stop its reading first.
+    for (forms::Button* back : {&w.VoiceBackCommand1, &w.WriteSenBackCommand, &w.WordBackCommand, &w.WriteBackCommand})
         back->Click = [this] {
             if (w.SenBackCommand.enabled()) SenBackCommand_Click();
         };
-    for (forms::Button* next : {&w.VoiceNextCommand, &w.WriteSenNextCommand, &w.WordNextCommand, &w.WriteNextCommand,
-                                &w.VideoNextCommand})
+    for (forms::Button* next : {&w.VoiceNextCommand, &w.WriteSenNextCommand, &w.WordNextCommand, &w.WriteNextCommand})
         next->Click = [this] {
             if (w.SenNextCommand.enabled()) SenNextCommand_Click();
         };
-    for (forms::Button* first : {&w.VoiceBegainCommand, &w.WriteSenBegainCommand, &w.WordBegainCommand,
-                                 &w.WriteBegainCommand, &w.VideoBegainCommand})
+    for (forms::Button* first :
+         {&w.VoiceBegainCommand, &w.WriteSenBegainCommand, &w.WordBegainCommand, &w.WriteBegainCommand})
         first->Click = [this] { SenBegainCommand_Click(); };
 }
 

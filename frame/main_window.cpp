@@ -11,13 +11,29 @@ MainWindow::MainWindow(platform::Host& host)
       keyboardMap_(*this, engine_, frameHooks_),
       windowHandling_(*this, frameHooks_, tabs_),
       reflow_(*this, engine_, engineHooks_, frameHooks_, tabs_),
-      layout_(*this, tabs_, reflow_) {
+      layout_(*this, tabs_, reflow_),
+      wordCue_(*this, engine_),
+      results_(*this, engine_, engineHooks_),
+      dictation_(*this, engine_, wordCue_, results_),
+      fullText_(*this, engine_, engineHooks_),
+      translation_(*this, engine_, engineHooks_, marks_),
+      sentenceStudy_(*this),
+      video_(*this, engine_, engineHooks_),
+      hoverFocus_(*this),
+      penView_(*this, engine_),
+      recallView_(*this, engine_, wordCue_),
+      fillInView_(*this, engine_, marks_),
+      voiceView_(*this, engine_) {
     WireEngine();
     WireModeTabs();
     WireStartUpAndShutDown();
     WireKeyboardMap();
     WireWindowHandling();
     WireWindowLayout();
+    WireDictation();
+    WireFullText();
+    WireTranslationStudyAndVideoPages();
+    WireSpellingRecallFillInFollowRead();
 }
 
 void MainWindow::WireEngine() {
@@ -75,6 +91,67 @@ void MainWindow::WireWindowLayout() {
     // The start-up timer's maximise and the window's double clicks.
     frameHooks_.MaxCommand_Click = [this] { layout_.MaxCommand_Click(); };
     frameHooks_.NormalCommand_Click = [this] { layout_.NormalCommand_Click(); };
+}
+
+void MainWindow::WireDictation() {
+    dictation_.WireEvents();
+    results_.WireEvents();
+    engineHooks_.NextDictationWord = [this] { dictation_.NextDictationWord(); };
+    engineHooks_.ArrangeDictationProgress = [this] { dictation_.ArrangeDictationProgress(); };
+    frameHooks_.WriteRestCommand_Click = [this] { dictation_.WriteRestCommand_Click(); };
+    frameHooks_.Command2_Click = [this] { dictation_.Command2_Click(); };
+    frameHooks_.Command3_Click = [this] { dictation_.Command3_Click(); };
+    // The settings button's menu "听写测试设置" lands with the menu holder.
+}
+
+void MainWindow::WireSpellingRecallFillInFollowRead() {
+    // After the engine's wiring: the spelling page's sentence buttons replace the engine's plain ones.
+    penView_.WireEvents();
+    recallView_.WireEvents();
+    fillInView_.WireEvents();
+    voiceView_.WireEvents();
+    engineHooks_.MaskEnglishSentence = [this] { penView_.MaskEnglishSentence(); };
+    engineHooks_.SetupFillIn = [this] { fillInView_.SetupFillIn(); };
+    engineHooks_.UpdateFillInButtons = [this] { fillInView_.UpdateFillInButtons(); };
+    frameHooks_.CueEnglishCommand_Click = [this] { penView_.CueEnglishCommand_Click(); };
+    frameHooks_.CueChineseCommand_Click = [this] { penView_.CueChineseCommand_Click(); };
+    frameHooks_.WordRestCommand_Click = [this] { recallView_.WordRestCommand_Click(); };
+    frameHooks_.Command1_Click = [this] { fillInView_.Command1_Click(); };
+    frameHooks_.Command5_Click = [this] { fillInView_.Command5_Click(); };
+    frameHooks_.Command6_Click = [this] { fillInView_.Command6_Click(); };
+    frameHooks_.Command9_Click = [this] { fillInView_.Command9_Click(); };
+    frameHooks_.SetCue = [this] { fillInView_.SetCue(); };
+    // The settings pictures' menus ("自由拼写设置", "句子回想设置", "单词填空设置") land with the menu holder.
+}
+
+void MainWindow::WireFullText() {
+    fullText_.WireEvents();
+    engineHooks_.ShowEnglishChineseCommand_Click = [this] { fullText_.ShowEnglishChineseCommand_Click(); };
+    engineHooks_.OnlyShowEnglishCommand_Click = [this] { fullText_.OnlyShowEnglishCommand_Click(); };
+    engineHooks_.ShowTextModeCommand_Click = [this] { fullText_.ShowTextModeCommand_Click(); };
+    engineHooks_.ScrollFullTextToSentence = [this] { fullText_.ScrollFullTextToSentence(); };
+    engineHooks_.ArrangeTextToolbar = [this] { fullText_.ArrangeTextToolbar(); };
+    Timer5.Tick = [this] { fullText_.Timer5_Timer(); };
+    // The settings picture's menu "全文模式设置" (AllModeSet) lands with the menu holder, which fills
+    // fullText_.PopupAllModeSet.
+}
+
+void MainWindow::WireTranslationStudyAndVideoPages() {
+    // After the engine's wiring: the video page's sentence buttons are its own.
+    translation_.WireEvents();
+    sentenceStudy_.WireEvents();
+    video_.WireEvents();
+    hoverFocus_.WireEvents();
+    engineHooks_.PointChinese = [this] { translation_.PointChinese(); };
+    engineHooks_.PointEnglish = [this] { translation_.PointEnglish(); };
+    engineHooks_.PointEnglishChinese = [this] { translation_.PointEnglishChinese(); };
+    engineHooks_.ScrollTextToSentence = [this] { translation_.ScrollTextToSentence(); };
+    engineHooks_.VideoReadCommand_Click = [this] { video_.VideoReadCommand_Click(); };
+    engineHooks_.SetPos = [this] { video_.SetPos(); };
+    frameHooks_.ResetCommand_Click = [this] { translation_.ResetCommand_Click(); };
+    AllReadTimer.Tick = [this] { video_.AllReadTimer_Timer(); };
+    // The settings menus of the translation and sentence-study pages (YL, SenModeSet) land with the
+    // menu holder, which fills translation_.PopupCoverModeMenu and sentenceStudy_.PopupSenModeSetMenu.
 }
 
 }  // namespace frame

@@ -13,6 +13,18 @@
 #include "frame/startup.h"
 #include "frame/window_handling.h"
 #include "frame/window_layout.h"
+#include "views/practice/dictation_view.h"
+#include "views/practice/fill_in_view.h"
+#include "views/practice/pen_view.h"
+#include "views/practice/recall_view.h"
+#include "views/practice/results_panel.h"
+#include "views/practice/voice_view.h"
+#include "views/practice/word_cue.h"
+#include "views/reading/full_text_view.h"
+#include "views/reading/hover_focus.h"
+#include "views/reading/sentence_study_view.h"
+#include "views/reading/translation_view.h"
+#include "views/reading/video_view.h"
 #include "window/form1.h"
 #include "window/menu_marks.h"
 
@@ -37,6 +49,18 @@ public:
     WindowHandling& windowHandling() { return windowHandling_; }
     PageReflow& reflow() { return reflow_; }
     WindowLayout& layout() { return layout_; }
+    practice::WordCue& wordCue() { return wordCue_; }
+    practice::ResultsPanel& results() { return results_; }
+    practice::DictationView& dictation() { return dictation_; }
+    reading::FullTextView& fullText() { return fullText_; }
+    reading::TranslationView& translation() { return translation_; }
+    reading::SentenceStudyView& sentenceStudy() { return sentenceStudy_; }
+    reading::VideoView& video() { return video_; }
+    reading::HoverFocus& hoverFocus() { return hoverFocus_; }
+    practice::PenView& penView() { return penView_; }
+    practice::RecallView& recallView() { return recallView_; }
+    practice::FillInView& fillInView() { return fillInView_; }
+    practice::VoiceView& voiceView() { return voiceView_; }
 
 private:
     void WireEngine();
@@ -45,6 +69,10 @@ private:
     void WireKeyboardMap();
     void WireWindowHandling();
     void WireWindowLayout();
+    void WireDictation();
+    void WireFullText();
+    void WireTranslationStudyAndVideoPages();
+    void WireSpellingRecallFillInFollowRead();
 
     engine::EngineHooks engineHooks_;
     FrameHooks frameHooks_;
@@ -57,6 +85,18 @@ private:
     WindowHandling windowHandling_;
     PageReflow reflow_;
     WindowLayout layout_;
+    practice::WordCue wordCue_;
+    practice::ResultsPanel results_;
+    practice::DictationView dictation_;
+    reading::FullTextView fullText_;
+    reading::TranslationView translation_;
+    reading::SentenceStudyView sentenceStudy_;
+    reading::VideoView video_;
+    reading::HoverFocus hoverFocus_;
+    practice::PenView penView_;
+    practice::RecallView recallView_;
+    practice::FillInView fillInView_;
+    practice::VoiceView voiceView_;
 };
 
 }  // namespace frame

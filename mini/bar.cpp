@@ -15,9 +15,7 @@ Bar::Bar(platform::Host& host) : BarWindow(host) {
     WireMenu();
 }
 
-Bar::~Bar() {
-    if (dialog_ && FormDropped) FormDropped(*dialog_);
-}
+Bar::~Bar() = default;
 
 void Bar::WireWindow() {
     Load = [this] { Form_Load(); };

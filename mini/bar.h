@@ -5,7 +5,6 @@
 // (bar_display.cpp), the pop-up menu, mouse and keys (bar_menu_keys.cpp) and the typing dictation
 // (bar_dictation.cpp). Operations take no arguments and work on the window's state, as the bar's
 // procedures do; showing the bar runs its start-up, closing it its shut-down.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +38,10 @@ public:
     // whose list cannot be read changes nothing and is named in a notice; returns whether it took.
     bool fwa();
     void Timer3_Timer();
+    // The lesson after the current one in the reading range: after the end lesson, or after the
+    // last lesson of the list, the start lesson follows. Lessons that cannot be loaded are passed
+    // over; when none loads the selection stays. Returns whether a lesson loaded.
+    bool LoadNextLessonOfRange();
 
     // --- reading loop ---
     void Command1_Click();  // Next
@@ -76,11 +79,6 @@ public:
     // The settings dialog while it is built (open, or closed and not yet dropped); null otherwise.
     SettingsDialog* Form2() const { return dialog_.get(); }
 
-    // Tells the host about the dialog, which the bar makes and drops while it runs. main() fills it
-    // for a host that shows only the forms it is given; tests leave it empty.
-    std::function<void(forms::Form&)> FormMade;
-    std::function<void(forms::Form&)> FormDropped;
-
     // The read count and pause in force: the leading numbers of Combo2 and Combo3.
     double ReadCount() const;
     double PauseSeconds() const;
@@ -99,12 +97,12 @@ private:
 
     // Loading's parts.
     void ApplyRecording(int lesson_number, LessonLoad& result);
-    // After the end lesson (or the last of the list) the start lesson follows; lessons that cannot
-    // be loaded are passed over. Returns whether a lesson loaded.
-    bool LoadNextLessonOfRange();
     int RangeStart() const;
 
-    // Reading's parts.
+    // Reading's parts. Back and Next are each a hidden command's enabled state, shown by its menu item.
+    void SetBack(bool on);
+    void SetNext(bool on);
+    void SetBackAndNextAtFirst();
     void StartReading();
     bool ReadingEnded() const;
     void SetPauseInterval();
@@ -118,7 +116,7 @@ private:
 
     std::unique_ptr<SettingsDialog> dialog_;
     std::vector<std::u16string> startUpProblems_;
-    bool startingUp_ = false;
+    bool playAsked_ = false;  // a play was asked of the recording the player holds
 };
 
 // "1" .. "n": the counters the bar keeps as label captions.

@@ -52,11 +52,7 @@ LessonLoad Bar::loadlesson() {
     SetCaptionNumber(Label3, 0);
     RecordEndPos = 1;
     Command1_Click();
-    Command2.setEnabled(false);
-    AR2.setEnabled(false);
-    const bool more = CaptionNumber(Label4) > 1;
-    Command1.setEnabled(more);
-    AR3.setEnabled(more);
+    SetBackAndNextAtFirst();
     cc();
     return result;
 }
@@ -68,6 +64,7 @@ void Bar::ApplyRecording(int lesson_number, LessonLoad& result) {
     if (choice.main) {
         const std::filesystem::path app = host().appFolder();
         WindowsMediaPlayer1.setUrl(MediaPathText(app, *choice.main));
+        playAsked_ = false;
         if (!ResolveContent(app, *choice.main, text::PathUse::Read).ok())
             result.problem = u"找不到本课的录音 \\" + choice.main->text() + u"，本课不能朗读。";
     }

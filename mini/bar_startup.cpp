@@ -20,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/text/content_path.h"
 #include "platform/text/document.h"
+#include "platform/text/substr.h"
 
 namespace mini {
 

@@ -56,9 +56,9 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Label, .name = "Label3", .left = 2900, .top = kHolderTop + 400, .caption = u"0", .autoSize = true},
     {.kind = Kind::Label, .name = "Label4", .left = 2900, .top = kHolderTop + 700, .caption = u"0", .autoSize = true},
     {.kind = Kind::Button, .name = "Command1", .left = 0, .top = kHolderTop + 1100, .width = 900, .height = 315,
-     .caption = u"下一句", .disabledForeColor = Color{0x00808080}},
+     .caption = u"下一句", .enabled = false, .disabledForeColor = Color{0x00808080}},
     {.kind = Kind::Button, .name = "Command2", .left = 1000, .top = kHolderTop + 1100, .width = 900, .height = 315,
-     .caption = u"上一句", .disabledForeColor = Color{0x00808080}},
+     .caption = u"上一句", .enabled = false, .disabledForeColor = Color{0x00808080}},
     {.kind = Kind::Button, .name = "Command3", .left = 2000, .top = kHolderTop + 1100, .width = 900, .height = 315,
      .caption = u"首句"},
     {.kind = Kind::Button, .name = "Command4", .left = 3000, .top = kHolderTop + 1100, .width = 900, .height = 315,
@@ -69,8 +69,9 @@ constexpr Design kDesign[] = {
      .font = kEnglishFont, .multiLine = true, .borderStyle = BorderStyle::None},
 
     {.kind = Kind::Menu, .name = "AR1", .caption = u"AR1", .visible = false},
-    {.kind = Kind::Menu, .name = "AR2", .container = "AR1", .caption = u"上一句(&B)"},
-    {.kind = Kind::Menu, .name = "AR3", .container = "AR1", .caption = u"下一句(&N)"},
+    // Back and Next are off until a lesson is loaded.
+    {.kind = Kind::Menu, .name = "AR2", .container = "AR1", .caption = u"上一句(&B)", .enabled = false},
+    {.kind = Kind::Menu, .name = "AR3", .container = "AR1", .caption = u"下一句(&N)", .enabled = false},
     {.kind = Kind::Menu, .name = "AR6", .container = "AR1", .caption = u"朗读(&R)"},
     {.kind = Kind::Menu, .name = "AR7", .container = "AR1", .caption = u"-"},
     {.kind = Kind::Menu, .name = "AR9", .container = "AR1", .caption = u"中文(&C)", .checked = true},

@@ -19,6 +19,7 @@
 #include "platform/forms/types.h"
 
 namespace forms {
+class Form;
 class Menu;
 class TextMetrics;
 }  // namespace forms
@@ -120,6 +121,14 @@ public:
 
     // The program's title, shown on message boxes without a title of their own.
     virtual std::u16string programTitle() const = 0;
+
+    // Every forms::Form on this host announces itself: formCreated at the end of Form's own
+    // constructor, before a derived form has built its controls, and formDestroyed first thing in
+    // Form's destructor, while its controls still exist. Between the two the host may keep a window
+    // for the form and count it among the forms that keep the program running; formCreated must not
+    // call the form's virtual functions. A form never outlives its host. Both do nothing by default.
+    virtual void formCreated(forms::Form&) {}
+    virtual void formDestroyed(forms::Form&) {}
 };
 
 }  // namespace platform

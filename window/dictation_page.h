@@ -37,6 +37,18 @@ public:
     forms::PictureBox& ResultsPicture;
     forms::PictureBox& BookPicture;
     forms::ListBox& List3;  // the entries of the book's results file
+    forms::Button& ExitResultsCommand;
+    forms::OptionButton& Option1;  // "本册成绩": the book page
+    forms::OptionButton& Option2;  // "本课成绩": the lesson page
+    forms::ListBox& List1;  // the lesson's sentences not passed
+    forms::ListBox& List2;  // the lesson's passed sentences
+    forms::ListBox& List4;  // the book's lessons not completed
+    forms::Button& ClearResultsCommand;
+    forms::Button& CloseResultsCommand;
+    forms::PictureBox& BookProgressPicture;
+    forms::PictureBox& BookWidthPicture;
+    forms::Button& ClearBookResultsCommand;
+    forms::Button& Command4;  // "关闭" on the book page
     forms::Image& WriteSetImage;  // opens the page's settings menu
     forms::Label& WriteSetLabel;  // "设置"
 };

@@ -15,6 +15,8 @@ constexpr Design kDesign[] = {
     TopRowButton("Command5", "CurrentWordModePicture", 1, u"上一词", u"快捷键：PageUp"),
     TopRowButton("Command1", "CurrentWordModePicture", 2, u"下一词", u"快捷键：PageDown"),
     TopRowButton("Command9", "CurrentWordModePicture", 3, u"填写", u"快捷键：F10"),
+    TopRowButton("Command7", "CurrentWordModePicture", 4, u"读词", u"快捷键：F2"),
+    TopRowButton("Command8", "CurrentWordModePicture", 5, u"读句", u"快捷键：F7"),
     // Templates of the sentence's words and of the underline shown under the word being filled in;
     // start-up sets the font name.
     {.kind = Kind::Label, .name = "CurrentWordSenLabel", .index = 0, .container = "CurrentWordModePicture",
@@ -67,7 +69,10 @@ FillInPage::FillInPage(Form& form)
       Command5(form.get<Button>("Command5")),
       Command1(form.get<Button>("Command1")),
       Command9(form.get<Button>("Command9")),
+      Command7(form.get<Button>("Command7")),
+      Command8(form.get<Button>("Command8")),
       Picture7(form.get<PictureBox>("Picture7")),
+      Shape2(form.get<Shape>("Shape2")),
       Image3(form.get<Image>("Image3")) {}
 
 }  // namespace trainer

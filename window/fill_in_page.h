@@ -24,7 +24,10 @@ public:
     forms::Button& Command5;  // "上一词"
     forms::Button& Command1;  // "下一词"
     forms::Button& Command9;  // "填写"
+    forms::Button& Command7;  // "读词"
+    forms::Button& Command8;  // "读句"
     forms::PictureBox& Picture7;  // the notice box
+    forms::Shape& Shape2;         // its frame: as wide as the box
     forms::Image& Image3;         // opens the page's settings menu
 };
 

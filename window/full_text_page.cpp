@@ -9,7 +9,7 @@ using namespace forms;
 namespace {
 constexpr Design kDesign[] = {
     {.kind = Kind::PictureBox, .name = "AllWordModePicture", .left = kPageLeft, .top = kPageTop, .width = kPageWidth,
-     .height = kPageHeight, .backColor = Color{0x00FFFFFF}, .visible = false, .borderStyle = BorderStyle::None},
+     .height = kPageHeight, .backColor = Color{0x00FFF7F0}, .visible = false, .borderStyle = BorderStyle::None},
     // The frame around the text window.
     {.kind = Kind::Shape, .name = "AllWordModeShape", .container = "AllWordModePicture", .left = 75, .top = 360,
      .width = 8870, .height = 5735},
@@ -62,6 +62,15 @@ constexpr Design kDesign[] = {
      .width = 1290, .height = 435, .caption = u"全文朗读"},
     {.kind = Kind::Button, .name = "PauseReadCommand", .container = "AllWordModePicture", .left = 7390, .top = 6185,
      .width = 1290, .height = 435, .caption = u"暂停朗读", .enabled = false},
+    {.kind = Kind::Image, .name = "AllSetImage", .container = "AllWordModePicture", .left = 8070, .top = 75,
+     .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
+     .picture = "Bitmap\\set.jpg"},
+    {.kind = Kind::Button, .name = "ShowEnglishChineseCommand", .container = "AllWordModePicture",
+     .caption = u"英汉对照", .visible = false},
+    {.kind = Kind::Button, .name = "OnlyShowEnglishCommand", .container = "AllWordModePicture",
+     .caption = u"仅显示英文", .visible = false},
+    {.kind = Kind::Button, .name = "ShowTextModeCommand", .container = "AllWordModePicture", .caption = u"原文模式",
+     .visible = false},
 };
 }  // namespace
 
@@ -84,6 +93,10 @@ FullTextPage::FullTextPage(Form& form)
       AllChineseCheckLabel(form.get<Label>("AllChineseCheckLabel")),
       AllChineseCheckImage(form.get<Image>("AllChineseCheckImage")),
       AllReadCommand(form.get<Button>("AllReadCommand")),
-      PauseReadCommand(form.get<Button>("PauseReadCommand")) {}
+      PauseReadCommand(form.get<Button>("PauseReadCommand")),
+      AllSetImage(form.get<Image>("AllSetImage")),
+      ShowEnglishChineseCommand(form.get<Button>("ShowEnglishChineseCommand")),
+      OnlyShowEnglishCommand(form.get<Button>("OnlyShowEnglishCommand")),
+      ShowTextModeCommand(form.get<Button>("ShowTextModeCommand")) {}
 
 }  // namespace trainer

@@ -33,6 +33,11 @@ public:
     forms::Image& AllChineseCheckImage;
     forms::Button& AllReadCommand;    // "全文朗读" / "停止朗读"
     forms::Button& PauseReadCommand;  // "暂停朗读" / "继续朗读"
+    forms::Image& AllSetImage;        // opens the page's settings menu
+    // Never shown: their click handlers are the three layouts.
+    forms::Button& ShowEnglishChineseCommand;  // "英汉对照"
+    forms::Button& OnlyShowEnglishCommand;     // "仅显示英文"
+    forms::Button& ShowTextModeCommand;        // "原文模式"
 };
 
 }  // namespace trainer

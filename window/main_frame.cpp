@@ -107,7 +107,7 @@ constexpr Design kDesign[] = {
     // The hint box of the dictation and recall pages: a child of the window, so it can stand over any page.
     {.kind = Kind::PictureBox, .name = "WordCuePicture", .width = 3045, .height = 2400, .backColor = sys::Window,
      .visible = false, .borderStyle = BorderStyle::None},
-    {.kind = Kind::Label, .name = "CueWordTextLabel", .container = "WordCuePicture", .left = 840, .top = 1980,
+    {.kind = Kind::Label, .name = "CueWordTextLabel", .container = "WordCuePicture", .left = 960, .top = 1980,
      .font = {u"新宋体", 9}, .autoSize = true, .backStyle = BackStyle::Transparent},
 };
 }  // namespace

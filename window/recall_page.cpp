@@ -29,6 +29,17 @@ constexpr Design kDesign[] = {
      .wordWrap = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Label, .name = "Label1", .index = 43, .container = "ClickWordModePicture", .left = 8265,
      .top = 6380, .font = {u"新宋体", 9}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    // The captions of the hint box's five rows, left of their values.
+    {.kind = Kind::Label, .name = "CueWordLabel", .index = 0, .container = "WordCuePicture", .left = 300, .top = 255,
+     .caption = u"词义：", .font = {u"新宋体", 9, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "CueWordLabel", .index = 1, .container = "WordCuePicture", .left = 300, .top = 697,
+     .caption = u"字母：", .font = {u"新宋体", 9, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "CueWordLabel", .index = 2, .container = "WordCuePicture", .left = 300, .top = 1139,
+     .caption = u"读音：", .font = {u"新宋体", 9, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "CueWordLabel", .index = 3, .container = "WordCuePicture", .left = 300, .top = 1581,
+     .caption = u"音标：", .font = {u"新宋体", 9, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
+    {.kind = Kind::Label, .name = "CueWordLabel", .index = 4, .container = "WordCuePicture", .left = 300, .top = 1980,
+     .caption = u"单词：", .font = {u"新宋体", 9, true}, .autoSize = true, .backStyle = BackStyle::Transparent},
     // The value labels of the hint box's rows; the hub empties them for every sentence.
     {.kind = Kind::Label, .name = "CueChineseLabel", .container = "WordCuePicture", .left = 960, .top = 255,
      .width = 1995, .height = 420, .font = {u"新宋体", 9}, .wordWrap = true, .backStyle = BackStyle::Transparent},

@@ -68,6 +68,9 @@ struct SharedState {
     std::u16string WriteCountLabel = u"0";  // done count
     std::u16string WordCountLabel = u"0";   // key words of the lesson
     std::u16string CurrentWordIndex = u"0"; // key words up to the current one
+    // The results panel's book counts: lessons with a results entry, completed lessons.
+    std::u16string BookLessonCountLabel = u"0";
+    std::u16string WriteLessonCountLabel = u"0";
 
     // --- the current sentence, as the hub leaves it ---
     std::array<std::size_t, 7> HashPos{};  // HashPos[1..6]: 1-based positions of the first six "#"

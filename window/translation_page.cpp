@@ -9,7 +9,7 @@ using namespace forms;
 namespace {
 constexpr Design kDesign[] = {
     {.kind = Kind::PictureBox, .name = "TextModePicture", .left = kPageLeft, .top = kPageTop, .width = kPageWidth,
-     .height = kPageHeight, .backColor = Color{0x00FFFFFF}, .visible = false, .borderStyle = BorderStyle::None},
+     .height = kPageHeight, .backColor = Color{0x00FFF7F0}, .visible = false, .borderStyle = BorderStyle::None},
     // The frame around the text window.
     {.kind = Kind::Shape, .name = "TextModeShape", .container = "TextModePicture", .left = 75, .top = 360,
      .width = 8870, .height = 5735},
@@ -30,14 +30,14 @@ constexpr Design kDesign[] = {
     // Templates of the per-sentence rows; every row copies them.
     {.kind = Kind::Label, .name = "EnglishTextLabel", .index = 0, .container = "MainPicture", .left = 500, .top = -345,
      .width = 525, .height = 315, .font = {u"Times New Roman", 14.25, false, false, false, kCharsetAnsi},
-     .foreColor = sys::ButtonText, .backColor = Color{0x00F1F1F1}, .pointer = MousePointer::Custom, .visible = false,
-     .autoSize = true},
+     .foreColor = sys::ButtonText, .backColor = Color{0x00F1F1F1}, .pointer = MousePointer::Custom,
+     .mouseIcon = "hand.cur", .visible = false, .autoSize = true},
     {.kind = Kind::Label, .name = "ChineseTextLabel", .index = 0, .container = "MainPicture", .left = 500, .top = -90,
      .width = 105, .height = 210, .font = {u"宋体", 10.5}, .foreColor = Color{0x00000000},
-     .backColor = Color{0x00F1F1F1}, .visible = false, .autoSize = true},
+     .backColor = Color{0x00F1F1F1}, .mouseIcon = "hand.cur", .visible = false, .autoSize = true},
     {.kind = Kind::Label, .name = "ChinesePointLabel", .index = 0, .container = "MainPicture", .left = 500,
      .top = -135, .width = 105, .height = 300, .foreColor = Color{0x00000000}, .backColor = Color{0x00F1F1F1},
-     .visible = false},
+     .mouseIcon = "hand.cur", .visible = false},
     {.kind = Kind::Line, .name = "SenLine", .index = 0, .container = "MainPicture", .borderColor = Color{0x00C0C0C0},
      .visible = false},
     {.kind = Kind::Image, .name = "HornImage", .index = 0, .container = "MainPicture", .left = 15, .top = -330,

@@ -51,6 +51,12 @@ constexpr Design kDesign[] = {
      .width = 750, .height = 480, .toolTip = u"下一句", .picture = "Bitmap\\next.jpg"},
     {.kind = Kind::Button, .name = "VideoPlayCommand", .container = "Picture4", .left = 4110, .top = 120,
      .width = 555, .height = 480, .toolTip = u"复读当前句子", .picture = "Bitmap\\replay.jpg"},
+    // The timeline's tooltip: the English of the hovered marker's sentence, over the control bar.
+    {.kind = Kind::PictureBox, .name = "Picture5", .container = "VideoModePicture", .left = 60, .top = 6420,
+     .width = 8415, .height = 375, .backColor = sys::InfoBackground, .visible = false,
+     .borderStyle = BorderStyle::Single},
+    {.kind = Kind::Label, .name = "Label4", .container = "Picture5", .left = 135, .top = 75,
+     .foreColor = sys::InfoText, .autoSize = true, .backStyle = BackStyle::Transparent},
 };
 }  // namespace
 
@@ -71,6 +77,8 @@ VideoPage::VideoPage(Form& form)
       VideoBegainCommand(form.get<Button>("VideoBegainCommand")),
       VideoBackCommand(form.get<Button>("VideoBackCommand")),
       VideoNextCommand(form.get<Button>("VideoNextCommand")),
-      VideoPlayCommand(form.get<Button>("VideoPlayCommand")) {}
+      VideoPlayCommand(form.get<Button>("VideoPlayCommand")),
+      Picture5(form.get<PictureBox>("Picture5")),
+      Label4(form.get<Label>("Label4")) {}
 
 }  // namespace trainer

@@ -30,6 +30,8 @@ public:
     forms::Button& VideoBackCommand;  // Back and Next copy sentence study's enabled state
     forms::Button& VideoNextCommand;
     forms::Button& VideoPlayCommand;
+    forms::PictureBox& Picture5;  // the timeline's tooltip
+    forms::Label& Label4;         // its text
 };
 
 }  // namespace trainer

@@ -15,6 +15,13 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Shape, .name = "VoiceModeShape", .container = "VoiceModePicture", .left = 50, .top = 420,
      .width = 8885, .height = 5630, .backColor = Color{0x00FFFFFF}, .borderColor = Color{0x00D2BAA3},
      .backStyle = BackStyle::Opaque},
+    // The recorder's commands; "停止" and "您的读音" wait for a recording.
+    TopRowButton("RecordCommand", "VoiceModePicture", 0, u"录音", u""),
+    {.kind = Kind::Button, .name = "RecordStopCommand", .container = "VoiceModePicture", .left = 1305, .top = 45,
+     .width = 1200, .height = 375, .caption = u"停止", .enabled = false},
+    {.kind = Kind::Button, .name = "UserVoiceCommand", .container = "VoiceModePicture", .left = 2535, .top = 45,
+     .width = 1200, .height = 375, .caption = u"您的读音", .enabled = false},
+    TopRowButton("SoftwareVoiceCommand", "VoiceModePicture", 3, u"标准读音", u""),
     // The hub gives both lines their size; they break their text within it.
     {.kind = Kind::Label, .name = "VoiceEnglishTextLabel", .container = "VoiceModePicture", .left = 480, .top = 900,
      .width = 8035, .height = 315, .font = {u"Times New Roman", 14.25, false, false, false, kCharsetAnsi},
@@ -42,6 +49,10 @@ VoicePage::VoicePage(Form& form)
       VoiceModeShape(form.get<Shape>("VoiceModeShape")),
       VoiceEnglishTextLabel(form.get<Label>("VoiceEnglishTextLabel")),
       VoiceChineseTextLabel(form.get<Label>("VoiceChineseTextLabel")),
+      RecordCommand(form.get<Button>("RecordCommand")),
+      RecordStopCommand(form.get<Button>("RecordStopCommand")),
+      UserVoiceCommand(form.get<Button>("UserVoiceCommand")),
+      SoftwareVoiceCommand(form.get<Button>("SoftwareVoiceCommand")),
       VoiceBegainCommand(form.get<Button>("VoiceBegainCommand")),
       VoiceBackCommand1(form.get<Button>("VoiceBackCommand1")),
       VoiceNextCommand(form.get<Button>("VoiceNextCommand")) {}

@@ -16,6 +16,10 @@ public:
     forms::Shape& VoiceModeShape;
     forms::Label& VoiceEnglishTextLabel;
     forms::Label& VoiceChineseTextLabel;
+    forms::Button& RecordCommand;         // "录音"
+    forms::Button& RecordStopCommand;     // "停止"
+    forms::Button& UserVoiceCommand;      // "您的读音": the learner's recording
+    forms::Button& SoftwareVoiceCommand;  // "标准读音": the sentence from the lesson recording
     forms::Button& VoiceBegainCommand;
     forms::Button& VoiceBackCommand1;
     forms::Button& VoiceNextCommand;

@@ -9,8 +9,9 @@
 // - TextBox: Change on every change of its text that makes it differ, from typing or from code;
 //   KeyDown, KeyPress, KeyUp, GotFocus, LostFocus, and the mouse events.
 // - CheckBox, OptionButton: Click (also when code changes the value), the mouse and focus events.
-// - ListBox, ComboBox: Click when the selection is set, by the learner or by code; keys, focus,
-//   mouse; a combo box raises Change when its edit text changes.
+// - ListBox, ComboBox: Click when the selection is set, by the learner or by code, and never for
+//   a mouse release; DblClick, keys, focus, mouse; a combo box raises Change when its edit text
+//   changes.
 // - MediaView: Click(button, shift, x, y) for any button, MouseMove.
 #include <memory>
 #include <string>
@@ -231,6 +232,8 @@ protected:
     explicit ListControl(Kind kind);
     ListControl(const ListControl&) = default;
     virtual void selectionSet() {}
+    // A release picks nothing by itself: the pick's Click comes from setListIndex.
+    void clickDefault(int, int, Twips, Twips) override {}
 
     std::vector<std::u16string> items_;
     int listIndex_ = -1;

@@ -115,9 +115,11 @@ Form::Form(platform::Host& host, std::string name) : Control(Kind::Form), host_(
     p_.visible = false;  // a form shows when asked
     form_ = this;
     name_ = std::move(name);
+    host_.formCreated(*this);
 }
 
 Form::~Form() {
+    host_.formDestroyed(*this);  // while the controls the host shows still exist
     // Children first, so no control outlives the containers it points to.
     focused_ = nullptr;
     capture_ = nullptr;
@@ -340,10 +342,7 @@ void Form::visibilityOrEnabledLost(Control& c) {
 // --- menus ---
 
 void Form::popupMenu(Menu& menu) {
-    // The open menu takes the mouse: the press that opened it gets no release.
-    capture_ = nullptr;
-    captureToken_.reset();
-    heldButtons_ = 0;
+    endPress();  // the open menu takes the mouse: the press that opened it gets no release
     Menu* item = host_.choosePopupItem(menu);
     if (item && item->choosable()) raise(item->Click);
 }
@@ -398,6 +397,12 @@ void Form::mouseUp(Control& target, int button, int shift, Twips x, Twips y) {
     raise(receiver->MouseUp, button, shift, x, y);
     if (completesClick && live(token, receiver) && receiver->clicksWith(button))
         receiver->clickDefault(button, shift, x, y);
+}
+
+void Form::endPress() {
+    capture_ = nullptr;
+    captureToken_.reset();
+    heldButtons_ = 0;
 }
 
 void Form::dblClick(Control& target, int button) {

@@ -1,7 +1,9 @@
 #pragma once
 // Form: a window. It owns its controls, control arrays and timers, builds them from design
 // tables, routes the input its host delivers (capture, focus, key preview), shows pop-up menus,
-// and tells its host which controls were added, removed or changed.
+// and tells its host which controls were added, removed or changed. Each form announces itself to
+// its host when made and when destroyed (platform::Host::formCreated), so the host shows every
+// form of the program without being told.
 //
 // Input routing, as the original runtime does it:
 // - A mouse press on a windowed kind that takes input (Control::takesFocusOnPress) first moves
@@ -10,13 +12,17 @@
 // - The pressed control captures the mouse: moves and the release go to it, with x and y relative
 //   to its current place, until every button is up.
 // - Click follows the release of the button that began the press, wherever the pointer is then:
-//   for any button on lightweight
-//   kinds and the player view, for the left button elsewhere. A double click arrives as
-//   MouseDown, MouseUp, Click, DblClick, MouseUp; the second release raises no Click.
+//   for any button on lightweight kinds and the player view, for the left button elsewhere. A
+//   double click arrives as MouseDown, MouseUp, Click, DblClick, MouseUp; the second release
+//   raises no Click.
+// - A list box and a combo box raise Click only when their selection is set (ListIndex), never
+//   for a release: a pick is MouseDown, Click (the host sets ListIndex between press and release),
+//   MouseUp, and opening a combo's drop-down raises no Click.
 // - Keys: with KeyPreview the form sees KeyDown, KeyPress and KeyUp first, then the focused
 //   control gets the same key; a handler that sets the code to 0 stops it. Without a focused
 //   control the form gets every key. Nothing else is swallowed.
-// - A pop-up menu opened during a press ends the press: the release is the menu's.
+// - A pop-up menu opened during a press ends the press: the release is the menu's. The same holds
+//   for a pop-up the host opens itself (a combo's drop-down list): it calls endPress().
 // - Hiding or disabling the focused control (or a container of it) takes the focus away with
 //   LostFocus; no other control receives it. Unloading it drops the focus silently.
 #include <functional>
@@ -147,6 +153,9 @@ public:
     void keyDown(int keyCode, int shift);
     void keyPress(int keyAscii);
     void keyUp(int keyCode, int shift);
+    // The host opened a pop-up of its own during a press (a combo's drop-down list): the release
+    // is the pop-up's. Drops the capture; raises nothing.
+    void endPress();
     // The control that holds the mouse capture, or nullptr.
     Control* captured() const;
 

@@ -3,9 +3,11 @@
 // Each keeps a pointer to its control for painting; the view clears it (detach) before the
 // control goes, and the widget is deleted later, as it may be in the middle of its own event.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+#include <functional>
 
 #include "platform/forms/control.h"
 #include "platform/qt/picture_store.h"
@@ -57,6 +59,19 @@ public:
 
 protected:
     void nextCheckState() override {}
+};
+
+// A combo box that says when its drop-down list opens: the list takes the mouse, so the press that
+// opened it gets no release.
+class ComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> dropDownOpening;
+
+    void showPopup() override {
+        if (dropDownOpening) dropDownOpening();
+        QComboBox::showPopup();
+    }
 };
 
 }  // namespace qthost

@@ -129,30 +129,31 @@ FormView::FormView(QtHost& host, forms::Form& form)
     window_->setContextMenuPolicy(Qt::PreventContextMenu);
     owners_[window_] = &form_;
     window_->installEventFilter(this);
+    // Called from the form's constructor: nothing of the form beyond its Control part exists yet.
     form_.setObserver(this);
-
-    // Everything the design built before the view existed.
-    syncing_ = true;
-    for (forms::Control* c : form_.controls()) syncControl(*c);
-    for (const forms::Control* container : restack_) restack(*container);
-    restack_.clear();
-    syncWindow();
-    form_.takeChanged();
-    syncing_ = false;
 }
 
 FormView::~FormView() {
+    retire();
+    delete window_;
+}
+
+void FormView::retire() {
+    if (retired_) return;
+    retired_ = true;
     form_.setObserver(nullptr);
     std::vector<const forms::Control*> controls;
     for (const auto& [control, widget] : widgets_) controls.push_back(control);
     for (const forms::Control* c : controls) dropWidget(*c);
-    delete window_;
+    owners_.clear();
+    window_->detach();
+    window_->hide();
 }
 
 QWidget* FormView::window() const { return window_; }
 
 QWidget* FormView::widget(const forms::Control& control) const {
-    if (&control == &form_) return window_;
+    if (&control == &form_) return retired_ ? nullptr : window_;
     auto it = widgets_.find(&control);
     return it == widgets_.end() ? nullptr : it->second;
 }
@@ -228,12 +229,13 @@ QWidget* FormView::makeWidget(forms::Control& c, QWidget* parent) {
             break;
         }
         case Kind::ComboBox: {
-            auto* combo = new QComboBox(parent);
+            auto* combo = new ComboWidget(parent);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
             auto& model = static_cast<forms::ComboBox&>(c);
             QObject::connect(combo, &QComboBox::activated, combo, [this, &model](int row) { picked(model, row); });
+            combo->dropDownOpening = [this] { host_.dispatch([this] { form_.endPress(); }); };
             adopt(combo->lineEdit(), c);
             w = combo;
             break;
@@ -242,6 +244,7 @@ QWidget* FormView::makeWidget(forms::Control& c, QWidget* parent) {
             auto* tree = new QTreeWidget(parent);
             tree->setHeaderHidden(true);
             tree->setColumnCount(1);
+            tree->setUniformRowHeights(true);  // every node has the same font and picture size
             auto& model = static_cast<forms::TreeView&>(c);
             // The keys move the selection without loading anything; only a click on a node does.
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [this, tree, &model] {
@@ -268,6 +271,11 @@ QWidget* FormView::makeWidget(forms::Control& c, QWidget* parent) {
     }
     adopt(w, c);
     return w;
+}
+
+void FormView::dropWidgets(const forms::Control& c) {
+    for (const forms::Control* child : c.windowedChildren()) dropWidgets(*child);
+    dropWidget(c);
 }
 
 void FormView::dropWidget(const forms::Control& c) {
@@ -312,12 +320,48 @@ void FormView::formUnloaded(forms::Form&) {}
 // --- sync ---
 
 void FormView::sync() {
+    if (retired_) return;
+    if (!built_) {
+        if (form_.visible()) build();
+        return;
+    }
     syncing_ = true;
     for (forms::Control* c : form_.takeChanged()) syncControl(*c);
     for (const forms::Control* container : restack_) restack(*container);
     restack_.clear();
     syncFocus();
     syncing_ = false;
+}
+
+void FormView::build() {
+    // The model as it stands now: one pass over every control, however often each has changed.
+    built_ = true;
+    syncing_ = true;
+    building_ = true;
+    form_.takeChanged();
+    for (forms::Control* c : form_.controls()) syncControl(*c);
+    building_ = false;
+    for (const forms::Control* container : restack_) restack(*container);
+    restack_.clear();
+    syncWindow();
+    syncFocus();
+    syncing_ = false;
+}
+
+bool FormView::shownByFlags(const forms::Control& c) const {
+    for (const forms::Control* p = &c; p && p != &form_; p = p->container())
+        if (!p->visible()) return false;
+    return true;
+}
+
+void FormView::reveal(const forms::Control& container) {
+    for (forms::Control* child : container.windowedChildren()) {
+        if (!child->visible()) continue;
+        QWidget* w = widget(*child);
+        if (!w) syncControl(*child);  // makes it, and reveals what it holds
+        else if (child->isContainer()) reveal(*child);
+        else if (child->kind() == Kind::MediaView) syncMediaView(*child, w);
+    }
 }
 
 void FormView::syncControl(forms::Control& c) {
@@ -329,8 +373,21 @@ void FormView::syncControl(forms::Control& c) {
         repaintContainerOf(c);
         return;
     }
-    QWidget* w = ensureWidget(c);
-    if (!w) return;
+    if (!c.isWindowed()) return;
+    const bool shown = shownByFlags(c);
+    forms::Control& container = *c.container();
+    if (shown && !widget(container)) syncControl(container);  // shown in this same pass: its widget first
+    QWidget* w = widget(c);
+    if (!w) {
+        // Made when the control and its containers are all shown by their flags.
+        if (!shown) return;
+        w = ensureWidget(c);
+        if (!w) return;
+    } else if (!widget(container)) {
+        dropWidgets(c);  // moved into a container not shown: made again when that shows
+        return;
+    }
+    const bool wasShown = w->isVisible();
     if (c.kind() == Kind::TextBox) syncTextBox(c, w);
 
     QWidget* parent = widget(*c.container());
@@ -401,6 +458,7 @@ void FormView::syncControl(forms::Control& c) {
     // so it can still take the focus and the keys.
     w->setVisible(c.visible());
     restack_.insert(c.container());
+    if (c.isContainer() && !building_ && !wasShown && shownByFlags(c)) reveal(c);
 }
 
 void FormView::syncTextBox(forms::Control& c, QWidget*& w) {
@@ -436,26 +494,49 @@ void FormView::syncTree(forms::Control& c, QWidget* w) {
         view->clear();
         items.clear();
     }
-    for (int i = static_cast<int>(items.size()) + 1; i <= tree.nodeCount(); ++i) {
+    // New nodes are made apart from the view and handed to it at the end, a list per parent: the
+    // view takes each list in one update, where one by one it would lay itself out per node.
+    const std::size_t known = items.size();
+    QList<QTreeWidgetItem*> newRoots;
+    std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> newChildren;  // of known nodes
+    for (int i = static_cast<int>(known) + 1; i <= tree.nodeCount(); ++i) {
         const forms::TreeNode& node = tree.node(i);
-        auto* item = node.parent() ? new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent()->index() - 1)])
-                                   : new QTreeWidgetItem(view);
+        auto* item = new QTreeWidgetItem;
         item->setData(0, Qt::UserRole, i);
-        items.push_back(item);
+        if (!node.parent()) {
+            newRoots << item;
+        } else if (const auto parent = static_cast<std::size_t>(node.parent()->index() - 1); parent >= known) {
+            items[parent].item->addChild(item);
+        } else {
+            QTreeWidgetItem* holder = items[parent].item;
+            if (newChildren.empty() || newChildren.back().first != holder) newChildren.push_back({holder, {}});
+            newChildren.back().second << item;
+        }
+        items.push_back({item, forms::Color{}, -1});
     }
     for (int i = 1; i <= tree.nodeCount(); ++i) {
         const forms::TreeNode& node = tree.node(i);
-        QTreeWidgetItem* item = items[static_cast<std::size_t>(i - 1)];
+        TreeItem& shown = items[static_cast<std::size_t>(i - 1)];
+        const bool fresh = static_cast<std::size_t>(i) > known;
         const QString text = toQString(node.text());
-        if (item->text(0) != text) item->setText(0, text);
-        item->setBackground(0, toQColor(node.backColor()));
-        if (tree.imageList()) {
-            const QPixmap& picture = host_.pictures().picture(tree.imageList()->image(node.image()));
-            if (!picture.isNull()) item->setIcon(0, QIcon(picture));
+        if (fresh || shown.item->text(0) != text) shown.item->setText(0, text);
+        if (fresh || shown.back != node.backColor()) {
+            shown.item->setBackground(0, toQColor(node.backColor()));
+            shown.back = node.backColor();
+        }
+        const int image = tree.imageList() ? node.image() : -1;
+        if (image != shown.image) {
+            if (image >= 0) {
+                const QPixmap& picture = host_.pictures().picture(tree.imageList()->image(image));
+                if (!picture.isNull()) shown.item->setIcon(0, QIcon(picture));
+            }
+            shown.image = image;
         }
     }
+    view->addTopLevelItems(newRoots);
+    for (auto& [holder, children] : newChildren) holder->addChildren(children);
     QTreeWidgetItem* selected =
-        tree.selectedItem() ? items[static_cast<std::size_t>(tree.selectedItem()->index() - 1)] : nullptr;
+        tree.selectedItem() ? items[static_cast<std::size_t>(tree.selectedItem()->index() - 1)].item : nullptr;
     if (view->currentItem() != selected) {
         view->setCurrentItem(selected);
         if (selected) view->scrollToItem(selected);
@@ -463,9 +544,10 @@ void FormView::syncTree(forms::Control& c, QWidget* w) {
 }
 
 void FormView::syncMediaView(forms::Control& c, QWidget* w) {
-    // The picture goes to a video widget from the first time the player's place is shown on;
-    // players that are never shown (the audio-only ones) get none.
-    if (!c.visible() || w->findChild<QVideoWidget*>()) return;
+    // The picture goes to a video widget from the first time the player's place is shown, with its
+    // containers; players that are never shown (the audio-only ones, the hidden pages') get none.
+    // While the program starts the surface waits for the first frame.
+    if (!shownByFlags(c) || host_.startUpHold().holding() || w->findChild<QVideoWidget*>()) return;
     auto* player = dynamic_cast<media::MediaPlayer*>(&c);
     QtPlayerBackend* backend = player ? QtPlayerBackend::from(player->backend()) : nullptr;
     if (!backend) return;
@@ -474,6 +556,13 @@ void FormView::syncMediaView(forms::Control& c, QWidget* w) {
     backend->setVideoOutput(video);
     adopt(video, c);
     for (QWidget* part : video->findChildren<QWidget*>()) adopt(part, c);
+}
+
+void FormView::startUpEnded() {
+    if (!built_ || retired_) return;
+    for (forms::Control* c : form_.controls())
+        if (c->kind() == Kind::MediaView)
+            if (QWidget* w = widget(*c)) syncMediaView(*c, w);
 }
 
 void FormView::syncWindow() {
@@ -555,6 +644,12 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::InputMethod: return onInputMethod(event);
         case QEvent::ToolTip: return onToolTip(owner, event);
         case QEvent::ContextMenu: return true;
+        case QEvent::Paint:
+            if (watched == window_ && !painted_) {
+                painted_ = true;
+                host_.windowPainted(*this);
+            }
+            return false;
         case QEvent::Close:
             if (watched != window_) return false;
             // The system's close request unloads the form, as the close box does.
@@ -586,8 +681,6 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
     const Kind kind = owner.kind();
     const QEvent::Type type = event->type();
     const bool native = mouseActsNatively(kind, type, mouse->button());
-    // A list's and a combo's Click comes from the selection they make, not from the press.
-    const bool selectionClicks = kind == Kind::ListBox || kind == Kind::ComboBox;
     const auto ownerLife = owner.lifeToken();
     const auto targetLife = target->lifeToken();
     auto alive = [&] { return !ownerLife.expired() && !targetLife.expired(); };
@@ -619,21 +712,13 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
         case QEvent::MouseButtonPress:
             pressedNode_ = node;
             host_.dispatch([&] {
-                if (!alive()) return;
-                if (!selectionClicks) {
-                    form_.mouseDown(*target, button, shift, x, y);
-                    return;
-                }
-                if (owner.takesFocusOnPress()) owner.setFocus();
-                if (!ownerLife.expired()) forms::raise(owner.MouseDown, button, shift, x, y);
+                if (alive()) form_.mouseDown(*target, button, shift, x, y);
             });
             break;
         case QEvent::MouseButtonDblClick:
             pressedNode_ = 0;
             host_.dispatch([&] {
-                if (!alive()) return;
-                if (selectionClicks) forms::raise(owner.DblClick);
-                else form_.dblClick(*target, button);
+                if (alive()) form_.dblClick(*target, button);
             });
             break;
         case QEvent::MouseButtonRelease: {
@@ -641,10 +726,6 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
             pressedNode_ = 0;
             host_.dispatch([&] {
                 if (!alive()) return;
-                if (selectionClicks) {
-                    forms::raise(owner.MouseUp, button, shift, x, y);
-                    return;
-                }
                 form_.mouseUp(*target, button, shift, x, y);
                 if (clickedNode == 0 || button != forms::kLeftButton || ownerLife.expired()) return;
                 auto& tree = static_cast<forms::TreeView&>(owner);

@@ -5,16 +5,20 @@
 //   check, option, list, combo, tree, player view) a child widget of its container's widget, in
 //   the order of its layer; the lightweight controls (label, image, line, shape) are painted by
 //   their container below all of them (control_painter.h);
+// - widgets are made when first needed: none before the form first shows, and none for a control
+//   whose own Visible or a container's is off until all of them are on (a hidden page costs
+//   nothing until it is shown); a player view gets its video surface on the same terms;
 // - geometry is twips / 15, rounded here only; a control visible by its own flag is a shown
 //   widget even where its container clips it away, so it can still take the focus;
 // - mouse and keys go to forms::Form's input methods (capture, focus on press, key preview and
-//   the event order are the model's); a list's or combo's Click comes from its selection;
+//   the event order are the model's); a list's or combo's Click comes from its selection, which
+//   the stock widget makes between the press and the release; a combo's drop-down ends the press;
 // - text boxes are edited by the model: keys and input-method text go to it, and the editor only
 //   shows its Text, SelStart and SelLength (the caret keys and the mouse move them in the editor,
 //   and the model reads them back);
 // - after every event the host dispatches, the view re-syncs the controls the model reports
 //   changed (Form::takeChanged), then the focus and the window.
-// It does not own the form; the host removes the view before the form goes.
+// It does not own the form; the host retires the view when the form is destroyed.
 #include <QObject>
 #include <QWidget>
 #include <optional>
@@ -45,8 +49,14 @@ public:
     // unpainted kind, or a control not synced yet.
     QWidget* widget(const forms::Control& control) const;
 
-    // Applies the controls changed since the last sync, then the focus.
+    // Applies the controls changed since the last sync, then the focus. Until the form first shows
+    // it does nothing: the changes wait in the form, and the first sync that finds it shown builds
+    // the window from the model as it then stands.
     void sync();
+    // The start-up hold is over: the player views shown get their video surfaces.
+    void startUpEnded();
+    // The form is being destroyed: lets go of its controls (the window stays until the view goes).
+    void retire();
 
     // --- forms::FormObserver ---
     void controlAdded(forms::Control& control) override;
@@ -58,10 +68,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct TreeItem {
+        QTreeWidgetItem* item;
+        forms::Color back;
+        int image;
+    };
+
+    // The control and its containers up to the form have Visible on.
+    bool shownByFlags(const forms::Control& c) const;
+    void build();
+    // Makes and syncs the widgets a container just shown still lacks, down its tree.
+    void reveal(const forms::Control& container);
     QWidget* ensureWidget(forms::Control& c);
     QWidget* makeWidget(forms::Control& c, QWidget* parent);
     void adopt(QObject* part, forms::Control& c);  // routes the input of `part` to `c`
     void dropWidget(const forms::Control& c);
+    void dropWidgets(const forms::Control& c);  // the control's and those of all it holds
     void syncControl(forms::Control& c);
     void syncWindow();
     void syncFocus();
@@ -84,13 +106,17 @@ private:
     QtHost& host_;
     forms::Form& form_;
     ContainerWidget* window_;
+    bool built_ = false;     // the window was built from the model
+    bool building_ = false;  // build() visits every control: nothing to reveal
+    bool retired_ = false;   // the form is gone
+    bool painted_ = false;   // the window has painted once
     bool syncing_ = false;  // Qt's signals from our own updates are not the learner's
     bool raiseOnSync_ = false;  // the form was shown: bring its window forward
     std::optional<Qt::WindowFlags> appliedFlags_;
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, forms::Control*> owners_;
     std::unordered_map<const forms::Control*, const forms::Control*> paintedIn_;  // lightweight -> container
-    std::unordered_map<const forms::Control*, std::vector<QTreeWidgetItem*>> treeItems_;
+    std::unordered_map<const forms::Control*, std::vector<TreeItem>> treeItems_;
     std::unordered_set<const forms::Control*> restack_;
     int pressedNode_ = 0;  // the tree node a press began on; 0 for none
 };

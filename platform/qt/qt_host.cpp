@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "platform/forms/form.h"
 #include "platform/qt/form_view.h"
@@ -11,13 +12,21 @@
 
 namespace qthost {
 
+namespace {
+// A main window that is not painted by then (shown minimised) ends the start-up hold all the same.
+constexpr int kStartUpHoldLimit_ms = 1000;
+}  // namespace
+
 QtHost::QtHost(std::u16string programTitle, std::filesystem::path appFolder)
     : programTitle_(std::move(programTitle)),
       appFolder_(std::move(appFolder)),
       driver_(clock_, [this] { syncAll(); }),
-      media_(std::make_unique<QtMediaServices>()),
+      media_(std::make_unique<QtMediaServices>(&hold_)),
       dialogs_(programTitle_),
-      pictures_(appFolder_) {}
+      pictures_(appFolder_) {
+    startUpEnd_.setSingleShot(true);
+    QObject::connect(&startUpEnd_, &QTimer::timeout, [this] { endStartUp(); });
+}
 
 QtHost::~QtHost() = default;
 
@@ -51,14 +60,17 @@ platform::PixelPoint QtHost::cursorPos() const { return cursorPosition(); }
 
 // --- windows ---
 
-FormView& QtHost::addForm(forms::Form& form) {
-    if (FormView* existing = view(form)) return *existing;
-    views_.push_back(std::make_unique<FormView>(*this, form));
-    return *views_.back();
-}
+void QtHost::formCreated(forms::Form& form) { views_.push_back(std::make_unique<FormView>(*this, form)); }
 
-void QtHost::removeForm(forms::Form& form) {
-    std::erase_if(views_, [&](const auto& v) { return &v->form() == &form; });
+void QtHost::formDestroyed(forms::Form& form) {
+    auto it = std::find_if(views_.begin(), views_.end(), [&](const auto& v) { return &v->form() == &form; });
+    if (it == views_.end()) return;
+    std::unique_ptr<FormView> gone = std::move(*it);
+    views_.erase(it);
+    if (main_ == &form) main_ = nullptr;
+    gone->retire();
+    // A handler may destroy a form from inside one of its window's own events.
+    if (dispatching_ > 0) gone.release()->deleteLater();
 }
 
 FormView* QtHost::view(const forms::Form& form) const {
@@ -72,11 +84,18 @@ bool QtHost::anyFormLoaded() const {
 }
 
 void QtHost::dispatch(const std::function<void()>& handler) {
-    driver_.catchUp();
-    try {
-        handler();
-    } catch (const std::exception& fault) {
-        qWarning("an event handler failed: %s", fault.what());
+    {
+        ++dispatching_;
+        struct Depth {
+            int& depth;
+            ~Depth() { --depth; }
+        } depth{dispatching_};
+        driver_.catchUp();
+        try {
+            handler();
+        } catch (const std::exception& fault) {
+            qWarning("an event handler failed: %s", fault.what());
+        }
     }
     syncAll();
     endIfNoFormLoaded();
@@ -93,13 +112,30 @@ void QtHost::endIfNoFormLoaded() {
 }
 
 int QtHost::run(forms::Form& main) {
-    addForm(main);
-    dialogs_.setParentWindow(view(main)->window());
+    FormView* mainView = view(main);
+    if (!mainView) throw std::logic_error("the form " + main.name() + " was made on another host");
+    dialogs_.setParentWindow(mainView->window());
+    main_ = &main;
     running_ = true;
+    hold_.hold();
+    startUpEnd_.start(kStartUpHoldLimit_ms);
     dispatch([&] { main.show(); });
     const int code = anyFormLoaded() ? QCoreApplication::exec() : 0;
     running_ = false;
     return code;
+}
+
+void QtHost::windowPainted(const FormView& painted) {
+    // After this paint has reached the screen: the next turn of the event loop.
+    if (hold_.holding() && main_ && &painted.form() == main_) startUpEnd_.start(0);
+}
+
+void QtHost::endStartUp() {
+    if (!hold_.holding()) return;
+    dispatch([this] {
+        hold_.release();
+        for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->startUpEnded();
+    });
 }
 
 }  // namespace qthost

@@ -3,10 +3,14 @@
 // (FormView), the model's clock driven from real time (ClockDriver), text measured with the
 // painted fonts (QtTextMetrics), the media services, the dialogs, the shell and the screen.
 //
-// Every event from Qt reaches the model through dispatch(): overdue timers tick first, then the
-// handler runs (a programming fault it throws is logged and the program goes on), then every
-// window re-syncs what changed and the clock is re-armed. The program ends when no form it gave
-// to the host is loaded. Needs a QApplication; everything runs on its thread.
+// Every form made on the host gets a view (a window, built when the form first shows) from the
+// moment it is made until it is destroyed. Every event from Qt reaches the model through
+// dispatch(): overdue timers tick first, then the handler runs (a programming fault it throws is
+// logged and the program goes on), then every window re-syncs what changed and the clock is
+// re-armed. The program ends when no form is loaded. While it starts, the host holds back what the
+// first frame does not need (start_up_hold.h) until the main window has painted once.
+// Needs a QApplication; everything runs on its thread.
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -22,6 +26,7 @@
 #include "platform/qt/qt_media_services.h"
 #include "platform/qt/qt_shell.h"
 #include "platform/qt/qt_text_metrics.h"
+#include "platform/qt/start_up_hold.h"
 
 namespace forms {
 class Form;
@@ -52,12 +57,12 @@ public:
     platform::PixelPoint cursorPos() const override;
     std::filesystem::path appFolder() const override { return appFolder_; }
     std::u16string programTitle() const override { return programTitle_; }
+    // A form that is loaded keeps the program running, shown or not.
+    void formCreated(forms::Form& form) override;
+    void formDestroyed(forms::Form& form) override;
 
     // --- windows ---
-    // Every form of the program is given to the host before it shows (a form that is loaded
-    // keeps the program running, shown or not), and removed before it is destroyed.
-    FormView& addForm(forms::Form& form);
-    void removeForm(forms::Form& form);
+    // The view of a form made on this host, or nullptr.
     FormView* view(const forms::Form& form) const;
 
     // Handles one event from Qt: see above. Re-entrant (a handler's message box runs events).
@@ -66,9 +71,12 @@ public:
     void syncAll();
     bool anyFormLoaded() const;
 
-    // Shows `main` (adding it first) and runs the event loop until no form is loaded.
+    // Shows `main`, a form made on this host, and runs the event loop until no form is loaded.
     // Returns the event loop's exit code.
     int run(forms::Form& main);
+    // A view's window has painted: the main window's first paint ends the start-up hold.
+    void windowPainted(const FormView& view);
+    StartUpHold& startUpHold() { return hold_; }
 
     // --- parts, for tests and main() ---
     PictureStore& pictures() { return pictures_; }
@@ -79,9 +87,11 @@ public:
 
 private:
     void endIfNoFormLoaded();
+    void endStartUp();
 
     std::u16string programTitle_;
     std::filesystem::path appFolder_;
+    StartUpHold hold_;  // before the media, whose players refer to it
     forms::Clock clock_;
     ClockDriver driver_;
     QtTextMetrics metrics_;
@@ -91,6 +101,9 @@ private:
     PictureStore pictures_;
     MenuRunner menuRunner_ = execAtCursor;
     std::vector<std::unique_ptr<FormView>> views_;
+    const forms::Form* main_ = nullptr;
+    QTimer startUpEnd_;
+    int dispatching_ = 0;  // depth of dispatch() calls under way
     bool running_ = false;
 };
 

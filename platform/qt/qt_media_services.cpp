@@ -8,10 +8,10 @@ namespace qthost {
 
 QtMediaServices::BackendPin::BackendPin() { pinMediaBackend(); }
 
-QtMediaServices::QtMediaServices() = default;
+QtMediaServices::QtMediaServices(StartUpHold* hold) : hold_(hold) {}
 
 std::unique_ptr<media::PlayerBackend> QtMediaServices::createPlayer(std::string_view name) {
-    return std::make_unique<QtPlayerBackend>(std::string(name));
+    return std::make_unique<QtPlayerBackend>(std::string(name), hold_);
 }
 
 std::unique_ptr<media::RecorderBackend> QtMediaServices::createRecorder(std::string_view name) {

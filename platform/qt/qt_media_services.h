@@ -6,9 +6,12 @@
 
 namespace qthost {
 
+class StartUpHold;
+
 class QtMediaServices final : public media::MediaServices {
 public:
-    QtMediaServices();
+    // Players made here hold their engines while `hold` (which outlives them) holds.
+    explicit QtMediaServices(StartUpHold* hold = nullptr);
     std::unique_ptr<media::PlayerBackend> createPlayer(std::string_view name) override;
     std::unique_ptr<media::RecorderBackend> createRecorder(std::string_view name) override;
     media::SoundBackend& sound() override { return sound_; }
@@ -17,6 +20,7 @@ private:
     struct BackendPin {
         BackendPin();
     } pin_;  // built first, before sound_ starts QtMultimedia
+    StartUpHold* hold_;
     QtSoundBackend sound_;
 };
 

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/qt/start_up_hold.h"
+
 namespace qthost {
 
-QtPlayerBackend::QtPlayerBackend(std::string name) : name_(std::move(name)) {}
+QtPlayerBackend::QtPlayerBackend(std::string name, StartUpHold* hold) : name_(std::move(name)), hold_(hold) {}
 
 QtPlayerBackend::~QtPlayerBackend() {
     events = {};
@@ -54,14 +56,25 @@ void QtPlayerBackend::open(const std::u16string& url, media::Generation generati
     open_ = false;
     at_end_ = false;
     const QString path = QString::fromStdU16String(url);
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        dropEngine();
+    dropEngine();
+    if (!QFileInfo(path).isFile()) {
         failOpen(media::FailureKind::MissingFile, "no file " + path.toStdString());
         return;
     }
+    if (hold_ && hold_->holding()) {
+        opening_ = true;
+        hold_->later(life_, [this, generation] {
+            if (generation == open_generation_ && opening_) startEngine();
+        });
+        return;
+    }
+    startEngine();
+}
+
+void QtPlayerBackend::startEngine() {
     newEngine();
-    engine_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    opening_ = false;  // what the engine reports while it takes the source is read below
+    engine_->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdU16String(path_)).absoluteFilePath()));
     opening_ = true;
     if (engine_->error() != QMediaPlayer::NoError) {
         onError(engine_->errorString());

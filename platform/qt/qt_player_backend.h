@@ -8,6 +8,8 @@
 //   where the model's waiting seek and play take effect;
 // - after the end the engine reports a position a little short of the length; the length is read.
 // A missing file fails before open() returns; an unplayable one fails once the engine gives up.
+// While the program starts (start_up_hold.h) the engine of an open is made once the first frame
+// is shown; until then the player is opening, as with any open.
 // A failure after the media opened (a broken stream mid-way) ends the playback: ended() is
 // reported and the position reads the length, so a watcher waiting for an end time stops.
 // Without a sound device the playback runs silently on the engine's clock.
@@ -15,15 +17,19 @@
 // (or a QGraphicsVideoItem or QVideoSink) where the player control shows video.
 #include <QMediaPlayer>
 #include <QPointer>
+#include <memory>
 #include <string>
 
 #include "platform/media/backend.h"
 
 namespace qthost {
 
+class StartUpHold;
+
 class QtPlayerBackend final : public media::PlayerBackend {
 public:
-    explicit QtPlayerBackend(std::string name);
+    // `hold`, when given, outlives the backend.
+    explicit QtPlayerBackend(std::string name, StartUpHold* hold = nullptr);
     ~QtPlayerBackend() override;
     QtPlayerBackend(const QtPlayerBackend&) = delete;
     QtPlayerBackend& operator=(const QtPlayerBackend&) = delete;
@@ -52,6 +58,7 @@ public:
     static QtPlayerBackend* from(media::PlayerBackend& backend);
 
 private:
+    void startEngine();  // the engine for path_
     void newEngine();
     void dropEngine();
     void onStatus(QMediaPlayer::MediaStatus status);
@@ -61,6 +68,8 @@ private:
     void reachEnd();
 
     std::string name_;
+    StartUpHold* hold_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // for work held past this backend
     QMediaPlayer* engine_ = nullptr;  // owned; exists from open() to the next open() or close()
     QPointer<QObject> video_output_;
     float volume_ = 0.5f;

@@ -17,6 +17,7 @@ void prepareProcess() {
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                          qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     if (wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    avoidSoftwareGl();
 }
 
 int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker& makeMainForm) {
@@ -38,9 +39,7 @@ int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker&
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&host, &main](QSessionManager&) {
         host.dispatch([&main] { main->unload(); });
     });
-    const int code = host.run(*main);
-    host.removeForm(*main);
-    return code;
+    return host.run(*main);
 }
 
 }  // namespace qthost

@@ -15,12 +15,12 @@ class Host;
 namespace qthost {
 
 // Before the QApplication: pins the GStreamer media backend unless QT_MEDIA_BACKEND names one,
-// and on a Wayland session uses X11 (through XWayland) unless QT_QPA_PLATFORM names a platform,
-// as the windows are placed and kept on top through X11.
+// on a Wayland session uses X11 (through XWayland) unless QT_QPA_PLATFORM names a platform, as the
+// windows are placed and kept on top through X11, and keeps software GL out (avoidSoftwareGl).
 void prepareProcess();
 
-// Makes the program's main window on `host`. It may build further forms, which it gives to the
-// host as they are made.
+// Makes the program's main window on `host`. Further forms made on the host, now or later, get
+// their windows by themselves.
 using MainFormMaker = std::function<std::unique_ptr<forms::Form>(platform::Host& host)>;
 
 // Runs a program: prepares the process, starts Qt, makes the main form on a QtHost whose app

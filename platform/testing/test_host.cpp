@@ -193,6 +193,18 @@ void TestHost::clickNode(forms::TreeView& tree, int index) {
     tree.form()->nodeClick(tree, node);
 }
 
+void TestHost::pick(forms::ListControl& list, int index) {
+    if (index < 0 || index >= list.listCount())
+        throw std::logic_error(list.name() + " has no item " + std::to_string(index) + " to pick");
+    forms::Form& form = reachable(list);
+    const auto token = list.lifeToken();
+    form.mouseDown(list, forms::kLeftButton, 0, 0, 0);
+    if (token.expired()) return;
+    list.setListIndex(index);
+    if (token.expired()) return;
+    form.mouseUp(list, forms::kLeftButton, 0, 0, 0);
+}
+
 // --- keyboard ---
 
 void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {

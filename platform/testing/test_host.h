@@ -69,6 +69,8 @@ public:
     platform::PixelPoint cursorPos() const override { return cursor_; }
     std::filesystem::path appFolder() const override { return appFolder_; }
     std::u16string programTitle() const override { return programTitle_; }
+    void formCreated(forms::Form& form) override { forms_.push_back(&form); }
+    void formDestroyed(forms::Form& form) override { std::erase(forms_, &form); }
 
     // --- time: runs every timer tick and player move that falls due, in order ---
     void advance(forms::Ms ms) { clock_.advance(ms); }
@@ -96,6 +98,8 @@ public:
     const std::vector<PopupCall>& popups() const { return popups_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     const std::vector<std::filesystem::path>& startedPrograms() const { return startedPrograms_; }
+    // The forms made on this host and not destroyed yet, in the order they were made.
+    const std::vector<forms::Form*>& forms() const { return forms_; }
     // Scripted answers not used yet.
     std::size_t pendingAnswers() const;
 
@@ -113,6 +117,9 @@ public:
                  forms::Twips y = 0);
     // A left click on node `index` of the tree: MouseDown, MouseUp, Click, then NodeClick.
     void clickNode(forms::TreeView& tree, int index);
+    // A left click that picks item `index` (from 0) of a list or combo box: MouseDown, Click as
+    // the selection is set, MouseUp.
+    void pick(forms::ListControl& list, int index);
 
     // --- keyboard, to the form's focused control with key preview ---
     void keyDown(forms::Form& form, int keyCode, int shift = 0) { form.keyDown(keyCode, shift); }
@@ -151,6 +158,7 @@ private:
     std::vector<PopupCall> popups_;
     std::vector<std::string> openedUrls_;
     std::vector<std::filesystem::path> startedPrograms_;
+    std::vector<forms::Form*> forms_;
 };
 
 }  // namespace testing

@@ -87,7 +87,7 @@ TEST(Navigation, OtherPagesButtonsCallSentenceStudysCommands) {
     EXPECT_EQ(s.w.CurrentSenIndex, 3);
     s.w.WriteSenBackCommand.Click();
     EXPECT_EQ(s.w.CurrentSenIndex, 2);
-    s.w.VideoBegainCommand.Click();
+    s.w.WordBegainCommand.Click();
     EXPECT_EQ(s.w.CurrentSenIndex, 1);
     ExpectButtons(s.w, false, true);
 }

@@ -1,3 +1,4 @@
+#include "event_log.h"
 #include "fixture.h"
 
 namespace {
@@ -45,6 +46,59 @@ TEST_F(ListsAndChoices, ComboTextFollowsTheSelectionAndSettingTheTextRaisesNoCli
 
     EXPECT_EQ(events, (Lines{"Click 2", "Change", "Change"}));
 }
+
+struct ListKindRow {
+    const char* name;
+    forms::ListControl& (*make)(forms::Form& form);
+    friend void PrintTo(const ListKindRow& row, std::ostream* os) { *os << row.name; }
+};
+
+struct ListRouting : FormTest, ::testing::WithParamInterface<ListKindRow> {
+    forms::ListControl& list = GetParam().make(form);
+    EventLog log;
+    ListRouting() {
+        list.addItem(u"Lesson 1");
+        list.addItem(u"Lesson 2");
+        log.watch(list);
+    }
+};
+
+// Fault mended: a release on a list raised a second Click after the one of its selection, and
+// opening a combo's drop-down (a press and a release with no pick) raised a Click of its own.
+TEST_P(ListRouting, ListClicksOnlyFromItsSelection) {
+    form.mouseDown(list, forms::kLeftButton, 0, 30, 45);
+    list.setListIndex(1);  // the host sets the pick between the press and the release
+    form.mouseUp(list, forms::kLeftButton, 0, 30, 45);
+    form.mouseDown(list, forms::kLeftButton, 0, 30, 45);
+    form.mouseUp(list, forms::kLeftButton, 0, 30, 45);
+    form.dblClick(list, forms::kLeftButton);
+    form.mouseUp(list, forms::kLeftButton, 0, 30, 45);
+
+    EXPECT_EQ(log.lines, (Lines{"List GotFocus", "List MouseDown 1 30,45", "List Click", "List MouseUp 1 30,45",
+                                "List MouseDown 1 30,45", "List MouseUp 1 30,45", "List DblClick",
+                                "List MouseUp 1 30,45"}));
+}
+
+TEST_P(ListRouting, DropDownOpenedDuringAPressTakesTheRelease) {
+    auto& go = form.add<forms::Button>("Go");
+    log.watch(go);
+    form.mouseDown(list, forms::kLeftButton, 0, 30, 45);
+    form.endPress();                                      // the drop-down opens and takes the mouse
+    list.setListIndex(0);                                 // picked in the drop-down
+    form.mouseUp(go, forms::kLeftButton, 0, 0, 0);        // the drop-down's release: no one's
+    form.mouseDown(go, forms::kLeftButton, 0, 15, 15);    // the next press goes where it lands
+    form.mouseUp(go, forms::kLeftButton, 0, 15, 15);
+
+    EXPECT_EQ(log.lines, (Lines{"List GotFocus", "List MouseDown 1 30,45", "List Click", "List LostFocus",
+                                "Go GotFocus", "Go MouseDown 1 15,15", "Go MouseUp 1 15,15", "Go Click"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ListRouting,
+    ::testing::Values(
+        ListKindRow{"list_box", [](forms::Form& f) -> forms::ListControl& { return f.add<forms::ListBox>("List"); }},
+        ListKindRow{"combo_box", [](forms::Form& f) -> forms::ListControl& { return f.add<forms::ComboBox>("List"); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ListsAndChoices, CheckBoxRaisesClickOnEveryValueChangeAndOnlyThen) {
     auto& check = form.add<forms::CheckBox>("Check1");

@@ -33,6 +33,9 @@ public:
         Record(hooks.WriteRestCommand_Click, "WriteRestCommand");
         Record(hooks.WordRestCommand_Click, "WordRestCommand");
         Record(hooks.SetCue, "SetCue");
+        // A move sets the fill-in page up, which looks its key word up; the tests look for the
+        // hint keys' own lookups.
+        app.w.engineHooks().SetupFillIn = nullptr;
         Quiet();
     }
 
@@ -233,15 +236,15 @@ TEST(KeyboardMap, BackspaceEmptiesTheFillInInputOnlyWhileItsNoticeIsShown) {
         SCOPED_TRACE(notice ? "notice shown" : "notice hidden");
         KeyTest t(1, SettingsFields().Set(3, u"7").Set(33, u"1"));
         MainWindow& w = t.app.w;
+        w.CurrentWordWriteText.setText(u"mor");  // typing hides the notice, so it comes after
         w.Picture7.setVisible(notice);  // its own flag, though the fill-in page is not shown
-        w.CurrentWordWriteText.setText(u"morning");
         ASSERT_TRUE(w.WriteText.setFocus());
         w.WriteText.setText(u"ab");
         w.WriteText.setSelStart(2);
 
         t.app.host.pressKey(w, forms::kKeyBackspace);
 
-        EXPECT_EQ(w.CurrentWordWriteText.text(), notice ? u"" : u"morning");
+        EXPECT_EQ(w.CurrentWordWriteText.text(), notice ? u"" : u"mor");
         EXPECT_EQ(w.WriteText.text(), u"a") << "the focused box still gets the key";
     }
 }

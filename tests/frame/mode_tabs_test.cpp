@@ -87,6 +87,7 @@ TEST(TabClick, DictationWithItsTypingBoxHiddenLeavesTheFocus) {
     StartPlaying(app, u"2");
     app.host.click(app.w.TabImage(trainer::TextMode));
     app.w.WriteWordText.setVisible(false);
+    app.w.frameHooks().WriteRestCommand_Click = nullptr;  // the page's reset would show the box again
     app.host.click(app.w.TabImage(trainer::WriteWordMode));
     EXPECT_EQ(app.w.activeControl(), &app.w.Combo1);
 }

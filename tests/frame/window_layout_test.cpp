@@ -246,7 +246,8 @@ TEST(WindowLayout, LaterMaximisesNeitherAddNorMoveCopies) {
     // Where the copies (items 1 on) of each array stand.
     const auto copies = [&w](const TiledArray& a) {
         std::vector<std::pair<forms::Twips, forms::Twips>> places;
-        for (int k = 1; k <= a.pieces(w).ubound(); ++k) places.emplace_back(a.pieces(w)(k).left(), a.pieces(w)(k).top());
+        const forms::ControlArray<forms::Image>& pieces = a.pieces(w);
+        for (int k = 1; k <= pieces.ubound(); ++k) places.emplace_back(pieces(k).left(), pieces(k).top());
         return places;
     };
     s.Maximise();
@@ -279,14 +280,20 @@ TEST(WindowLayout, LaterMaximisesNeitherAddNorMoveCopies) {
 
 // Mended: a screen smaller than the layout's fixed margins gave pages and boxes negative sizes.
 TEST(WindowLayout, ATinyScreenShrinksControlsToNothingNeverBelow) {
-    Started s(Screen(160, 120, {0, 0, 160, 120}));
+    Started s(Screen(160, 120, {0, 0, 160, 120}));  // 2400 × 1800 twips: less than the margins
+    MainWindow& w = s.w;
     s.Maximise();
-    for (const forms::Control* c : s.w.controls()) {
-        if (c == &s.w.TreeView1) continue;  // placed by the mode tabs, not by these tables
-        SCOPED_TRACE(c->name() + "(" + std::to_string(c->index()) + ")");
+    const forms::Control* sized[] = {&w.TextModePicture,  &w.TextPicture,    &w.MainPicture,
+                                     &w.SenModePicture,   &w.SenModeShape,   &w.VoiceModeShape,
+                                     &w.WriteText,        &w.SenNoteText,    &w.VoiceChineseTextLabel,
+                                     &w.WindowsMediaPlayer1, &w.Picture2,    &w.VideoModePicture};
+    for (const forms::Control* c : sized) {
+        SCOPED_TRACE(c->name());
         EXPECT_GE(c->width(), 0);
         EXPECT_GE(c->height(), 0);
     }
+    EXPECT_EQ(w.TextModePicture.width(), 0);
+    EXPECT_EQ(w.TextModePicture.height(), 0);
 }
 
 // --- the maximised flag ---

@@ -12,6 +12,7 @@
 #include <ostream>
 
 #include "platform/media/media_player.h"
+#include "platform/qt/start_up_hold.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -169,6 +170,23 @@ TEST_F(QtPlayerTest, VideoFramesReachTheAttachedWidget) {
     player.setUrl(qttest::fixture("sentence.wmv"));
     EXPECT_TRUE(runUntil([&] { return frames > 0; }));
     backend->setVideoOutput(nullptr);
+}
+
+TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {
+    qthost::StartUpHold hold;
+    hold.hold();
+    MediaPlayer held{std::make_unique<QtPlayerBackend>("held", &hold)};
+    held.setAutoStart(false);
+    held.setUrl(qttest::fixture("sentence.wmv"));
+    held.setUrl(tone());  // replaces the open still held
+    held.setPosition_s(1.0);
+    EXPECT_EQ(held.playState(), PlayState::Opening);
+
+    hold.release();
+    ASSERT_TRUE(waitOpened(held));
+    EXPECT_EQ(held.playState(), PlayState::Stopped) << (held.failure() ? held.failure()->reason : "");
+    EXPECT_FALSE(held.hasVideo()) << "the first file was opened";
+    EXPECT_GE(position(held), 0.999);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ constexpr forms::Design kDesign[] = {
 class WindowViewTest : public ::testing::Test {
 protected:
     WindowViewTest() {
-        qttest::app();
         form.setBorderless(true);
         form.setKeyPreview(true);
         form.setLeft(1500);
@@ -70,11 +69,9 @@ protected:
         form.setHeight(4500);
         form.setBackColor(Color{0x00FFFFFF});
     }
-    ~WindowViewTest() override { host.removeForm(form); }
-
     void open(std::span<const forms::Design> design = kDesign) {
         form.build(design);
-        view = &host.addForm(form);
+        view = host.view(form);
         host.dispatch([this] { form.show(); });
         QApplication::setActiveWindow(view->window());
     }
@@ -111,6 +108,7 @@ protected:
         c.DblClick = [this, name] { log.push_back(name + ".DblClick"); };
     }
 
+    QApplication& app = qttest::app();  // before the form, which gets its window when made
     qthost::QtHost host{u"Sorvane", std::filesystem::temp_directory_path()};
     forms::Form form{host, "Form1"};
     qthost::FormView* view = nullptr;
@@ -486,6 +484,166 @@ TEST_F(WindowViewTest, PlayerViewShowsVideoAndPassesClicksToThePlayer) {
     ASSERT_NE(video, nullptr);
     click(video, QPoint(20, 20), Qt::RightButton);
     EXPECT_EQ(clicks, std::vector<int>{forms::kRightButton});
+}
+
+TEST_F(WindowViewTest, HiddenPageGetsItsWidgetsWhenShownWithWhatChangedMeanwhile) {
+    constexpr forms::Design design[] = {
+        {.kind = Kind::PictureBox, .name = "Page", .width = 3000, .height = 2250, .visible = false},
+        {.kind = Kind::Frame, .name = "Box", .container = "Page", .left = 150, .top = 150, .width = 2400,
+         .height = 1500},
+        {.kind = Kind::Button, .name = "Next", .container = "Box", .left = 150, .top = 300, .width = 900,
+         .height = 300, .caption = u"下一句"},
+    };
+    open(design);
+    EXPECT_EQ(widgetOf("Page"), nullptr);
+    EXPECT_EQ(widgetOf("Next"), nullptr);
+    host.dispatch([&] {
+        form.get("Next").setCaption(u"首句");
+        form.get("Page").setVisible(true);
+    });
+    auto* next = static_cast<QPushButton*>(widgetOf("Next"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->text(), QStringLiteral("首句"));
+    EXPECT_EQ(next->parentWidget(), widgetOf("Box"));
+    EXPECT_EQ(widgetOf("Box")->geometry(), QRect(10, 10, 160, 100));
+
+    // Hidden again, the page keeps its widgets; a button added or moved there meanwhile gets one
+    // when it shows.
+    host.dispatch([&] {
+        form.get("Page").setVisible(false);
+        form.add<forms::Button>("Back", &form.get("Box")).setCaption(u"上一句");
+        form.add<forms::Button>("Exit").setContainer(form.get("Box"));
+    });
+    EXPECT_EQ(widgetOf("Back"), nullptr);
+    EXPECT_EQ(widgetOf("Exit"), nullptr);
+    host.dispatch([&] { form.get("Page").setVisible(true); });
+    ASSERT_NE(widgetOf("Back"), nullptr);
+    EXPECT_TRUE(widgetOf("Back")->isVisible());
+    EXPECT_EQ(static_cast<QPushButton*>(widgetOf("Back"))->text(), QStringLiteral("上一句"));
+    ASSERT_NE(widgetOf("Exit"), nullptr);
+    EXPECT_EQ(widgetOf("Exit")->parentWidget(), widgetOf("Box"));
+}
+
+TEST_F(WindowViewTest, PlayerOnAHiddenPageGetsItsVideoWhenThePageShows) {
+    constexpr forms::Design design[] = {
+        {.kind = Kind::PictureBox, .name = "VideoModePicture", .width = 4500, .height = 3000, .visible = false},
+    };
+    open(design);
+    host.dispatch([&] {
+        auto player = std::make_unique<media::MediaPlayer>(host.media().createPlayer("WindowsMediaPlayer2"));
+        player->setWidth(3000);
+        player->setHeight(2250);
+        form.adopt(std::move(player), "WindowsMediaPlayer2", &form.get("VideoModePicture"));
+    });
+    EXPECT_EQ(widgetOf("WindowsMediaPlayer2"), nullptr);
+    host.dispatch([&] { form.get("VideoModePicture").setVisible(true); });
+    ASSERT_NE(widgetOf("WindowsMediaPlayer2"), nullptr);
+    EXPECT_NE(widgetOf("WindowsMediaPlayer2")->findChild<QVideoWidget*>(), nullptr);
+}
+
+TEST_F(WindowViewTest, TreeTakesNodesAddedLaterUnderTheirBookAndTheirColours) {
+    constexpr forms::Design design[] = {
+        {.kind = Kind::TreeView, .name = "TreeView1", .left = 0, .top = 0, .width = 3000, .height = 3000},
+    };
+    open(design);
+    auto& tree = form.get<forms::TreeView>("TreeView1");
+    host.dispatch([&] {
+        forms::TreeNode& book = tree.addNode(nullptr, u"走遍美国", u"走遍美国", 2);
+        tree.addNode(&book, u"", u"Lesson 1", 1);
+    });
+    host.dispatch([&] {
+        tree.addNode(&tree.node(1), u"", u"Lesson 2", 1);
+        tree.addNode(nullptr, u"英语900句", u"英语900句", 2);
+        tree.node(2).setBackColor(kPageBack);
+    });
+    auto* view_ = static_cast<QTreeWidget*>(widgetOf("TreeView1"));
+    ASSERT_EQ(view_->topLevelItemCount(), 2);
+    QTreeWidgetItem* book = view_->topLevelItem(0);
+    ASSERT_EQ(book->childCount(), 2);
+    EXPECT_EQ(book->child(1)->text(0), QStringLiteral("Lesson 2"));
+    EXPECT_EQ(book->child(1)->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(view_->topLevelItem(1)->text(0), QStringLiteral("英语900句"));
+    EXPECT_EQ(book->child(0)->background(0).color(), QColor(0xF1, 0xF1, 0xF1));
+}
+
+// Fault mended: opening a combo's drop-down raised Click, and the press it ended kept the mouse,
+// so the next press anywhere went to the combo.
+TEST_F(WindowViewTest, ComboDropDownRaisesNoClickAndTheNextPressGoesWhereItLands) {
+    constexpr forms::Design design[] = {
+        {.kind = Kind::ComboBox, .name = "Combo1", .left = 150, .top = 150, .width = 1500, .height = 300},
+        {.kind = Kind::Button, .name = "Go", .left = 150, .top = 900, .width = 900, .height = 300},
+    };
+    open(design);
+    auto& combo = form.get<forms::ComboBox>("Combo1");
+    host.dispatch([&] {
+        combo.addItem(u"1");
+        combo.addItem(u"2");
+    });
+    logMouse(combo, "Combo1");
+    logMouse(form.get("Go"), "Go");
+    auto* w = static_cast<QComboBox*>(widgetOf("Combo1"));
+
+    sendMouse(w->lineEdit(), QEvent::MouseButtonPress, QPoint(5, 5));
+    w->showPopup();  // as the press on the arrow does; the release goes to the list
+    w->hidePopup();
+    emit w->activated(1);  // the learner picks the second entry
+    click(widgetOf("Go"), QPoint(5, 5));
+
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[0].rfind("Combo1.MouseDown 1 ", 0), 0u) << log[0];
+    EXPECT_EQ(std::vector<std::string>(log.begin() + 1, log.end()),
+              (std::vector<std::string>{"Combo1.Click", "Go.MouseDown 1 75.000000,75.000000", "Go.MouseUp 1",
+                                        "Go.Click"}));
+    EXPECT_EQ(combo.text(), u"2");
+}
+
+TEST_F(WindowViewTest, SecondFormGetsAWindowAndKeepsTheProgramRunning) {
+    form.build(kDesign);
+    forms::Form holder(host, "Form2");
+    holder.setWidth(3000);
+    holder.setHeight(1500);
+    auto& close = holder.add<forms::Button>("Close");
+    close.setWidth(900);
+    close.setHeight(300);
+    close.Click = [&] { holder.unload(); };
+    form.get("Go").Click = [&] {
+        holder.show();
+        form.unload();  // the holder, still loaded, keeps the program running
+    };
+    bool holderShown = false;
+    QTimer::singleShot(0, [&] {
+        click(host.view(form)->widget(form.get("Go")), QPoint(5, 5));
+        holderShown = host.view(holder)->window()->isVisible();
+        QTimer::singleShot(0, [&] { click(host.view(holder)->widget(close), QPoint(5, 5)); });
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(15000);
+    EXPECT_EQ(host.run(form), 0);
+    EXPECT_TRUE(holderShown);
+    EXPECT_FALSE(holder.loaded());
+}
+
+TEST_F(WindowViewTest, FormDestroyedByItsOwnButtonTakesItsWindowAlong) {
+    open();
+    auto dialog = std::make_unique<forms::Form>(host, "Form2");
+    auto& ok = dialog->add<forms::Button>("OkCommand");
+    ok.setWidth(900);
+    ok.setHeight(300);
+    ok.Click = [&] { dialog.reset(); };
+    host.dispatch([&] { dialog->show(); });
+    const forms::Form* gone = dialog.get();
+    QPointer<QWidget> window = host.view(*dialog)->window();
+    ASSERT_TRUE(window && window->isVisible());
+
+    click(host.view(*dialog)->widget(ok), QPoint(5, 5));
+
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(host.view(*gone), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(WindowViewTest, ProgramRunsUntilNoFormIsLoaded) {

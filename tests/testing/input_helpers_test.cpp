@@ -93,4 +93,17 @@ TEST_F(InputTest, NodeClickFollowsTheTreesOwnClick) {
                                 "TreeView1 Click", "TreeView1 NodeClick 1"}));
 }
 
+TEST_F(InputTest, PickIsPressSelectionClickRelease) {
+    auto& results = form.add<forms::ListBox>("List3");
+    results.addItem(u"Lesson 1");
+    results.addItem(u"Lesson 2");
+    log.watch(results);
+
+    host.pick(results, 1);
+
+    EXPECT_EQ(log.lines, (Lines{"List3 GotFocus", "List3 MouseDown 1 0,0", "List3 Click", "List3 MouseUp 1 0,0"}));
+    EXPECT_EQ(results.text(), u"Lesson 2");
+    EXPECT_THROW(host.pick(results, 2), std::logic_error);
+}
+
 }  // namespace

@@ -148,4 +148,14 @@ TEST_F(HostTest, ScreenAndCursorAreScripted) {
     EXPECT_EQ(host.cursorPos(), (platform::PixelPoint{300, 200}));
 }
 
+TEST(TestHostForms, FormsAnnounceThemselvesUntilDestroyed) {
+    testing::TestHost host;
+    forms::Form main(host, "Form1");
+    {
+        forms::Form holder(host, "Form2");  // never shown: still one of the program's forms
+        EXPECT_EQ(host.forms(), (std::vector<forms::Form*>{&main, &holder}));
+    }
+    EXPECT_EQ(host.forms(), (std::vector<forms::Form*>{&main}));
+}
+
 }  // namespace

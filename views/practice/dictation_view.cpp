@@ -1,0 +1,252 @@
+#include "views/practice/dictation_view.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/content/lesson_text.h"
+#include "engine/content/settings_text.h"
+#include "platform/host.h"
+#include "views/practice/dictation_progress.h"
+#include "views/practice/page_sounds.h"
+#include "views/practice/results_panel.h"
+#include "views/practice/word_cue.h"
+
+namespace practice {
+
+namespace {
+
+constexpr std::u16string_view kTypeSound = u"type.wav";
+constexpr std::u16string_view kWrongSound = u"wrong.wav";
+constexpr std::u16string_view kTerminators = u" ,.?!";
+constexpr forms::Twips kBoxExtraWidth = 15;
+constexpr forms::Twips kResultsIconGap = 120;
+constexpr forms::Color kUncoveredText{0x00000000};
+
+constexpr double kWrongWordPenalty = 3;
+constexpr double kProgressiveHintPenalty = 1;
+constexpr double kDirectHintPenalty = 5;
+
+bool IsTerminator(char16_t c) { return kTerminators.find(c) != std::u16string_view::npos; }
+
+char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+// A word is judged once a terminator follows text at least as long as the word.
+bool EndsWord(std::u16string_view typed, std::u16string_view word) {
+    return !typed.empty() && IsTerminator(typed.back()) && typed.size() - 1 >= word.size();
+}
+
+}  // namespace
+
+DictationView::DictationView(trainer::Form1& window, engine::LessonEngine& lesson_engine, WordCue& word_cue,
+                             ResultsPanel& results_panel)
+    : w(window), engine(lesson_engine), cue(word_cue), results(results_panel) {}
+
+void DictationView::WireEvents() {
+    w.WriteWordText.Change = [this] { WriteWordText_Change(); };
+    w.WriteWordText.KeyPress = [this](int& key) { WriteWordText_KeyPress(key); };
+    w.Command2.Click = [this] { Command2_Click(); };
+    w.Command3.Click = [this] { Command3_Click(); };
+    w.WriteRestCommand.Click = [this] { WriteRestCommand_Click(); };
+    w.WriteBegainCommand.Click = [this] { WriteBegainCommand_Click(); };
+    w.WriteBackCommand.Click = [this] { WriteBackCommand_Click(); };
+    w.WriteNextCommand.Click = [this] { WriteNextCommand_Click(); };
+    w.WriteReadCommand.Click = [this] { WriteReadCommand_Click(); };
+    w.WriteSetImage.Click = [this] { WriteSetImage_Click(); };
+    w.Image1.Click = [this] { Image1_Click(); };
+}
+
+void DictationView::ArrangeDictationProgress() { practice::ArrangeDictationProgress(w); }
+
+void DictationView::Notice(const std::u16string& text, std::u16string_view title) {
+    w.host().messageBox(text, title, platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+void DictationView::ResetScore() {
+    w.WrongCountLabel = u"0";
+    w.NextCueCountLabel = u"0";
+    w.WordCueCountLabel = u"0";
+    w.SenFractionLabel = u"100";
+}
+
+void DictationView::WriteWordText_Change() {
+    const std::u16string typed = w.WriteWordText.text();
+    if (typed.empty()) return;
+    const bool on_word = w.WriteWordIndex >= 1 && w.WriteWordLabel.exists(w.WriteWordIndex);
+    const std::u16string word = on_word ? w.WriteWordLabel(w.WriteWordIndex).caption() : std::u16string();
+
+    if (stripping_terminator_) {
+        // The text left after the terminator is judged by the change that removed it; here it
+        // only counts as typing.
+        if (!EndsWord(typed, word)) PlayPageSound(w, kTypeSound);
+        return;
+    }
+    if (!on_word || !EndsWord(typed, word)) {
+        PlayPageSound(w, kTypeSound);
+        return;
+    }
+
+    const std::u16string attempt = typed.substr(0, typed.size() - 1);
+    stripping_terminator_ = true;
+    w.WriteWordText.setText(attempt);
+    stripping_terminator_ = false;
+    w.WordCuePicture.setVisible(false);
+    w.WordPicture.setVisible(false);
+
+    if (SameIgnoringCase(attempt, word)) {
+        NextDictationWord();
+        w.WriteWordText.setText(u"");
+        return;
+    }
+    // Wrong: the whole text selected, so the next key starts the word again.
+    w.WriteWordText.setSelStart(0);
+    w.WriteWordText.setSelLength(static_cast<int>(w.WriteWordText.text().size()));
+    AddToCount(w.WrongCountLabel, 1);
+    AddToCount(w.SenFractionLabel, -kWrongWordPenalty);
+    PlayPageSound(w, kWrongSound);
+}
+
+void DictationView::WriteWordText_KeyPress(int& /*keyAscii*/) {
+    forms::TextBox& box = w.WriteWordText;
+    if (box.text().empty() || box.selLength() != static_cast<int>(box.text().size())) return;
+    box.setText(u"");
+    box.setSelStart(0);
+}
+
+void DictationView::NextDictationWord() {
+    const int left_word = w.WriteWordIndex;
+    if (left_word >= 1) {
+        if (w.WriteWordLabel.exists(left_word)) w.WriteWordLabel(left_word).setForeColor(kUncoveredText);
+        if (w.WriteWordLine.exists(left_word)) w.WriteWordLine(left_word).setVisible(false);
+    }
+    // The shown underline marks a word still to type.
+    for (int i = left_word + 1; i <= w.WriteWordLabel.ubound(); ++i) {
+        if (!w.WriteWordLabel.exists(i) || !w.WriteWordLine.exists(i) || !w.WriteWordLine(i).visible()) continue;
+        const forms::Label& label = w.WriteWordLabel(i);
+        w.WriteWordText.setLeft(label.left());
+        w.WriteWordText.setTop(label.top());
+        w.WriteWordText.setWidth(label.width() + kBoxExtraWidth);
+        w.WriteWordText.setHeight(label.height());
+        w.WriteWordIndex = i;
+        return;
+    }
+    FinishSentence();
+}
+
+void DictationView::FinishSentence() {
+    w.WriteWordText.setVisible(false);
+    // Only the dictation test scores: the hub places the box for every sentence in every mode, and a
+    // sentence without a word to type would otherwise be passed, written and left while the learner
+    // reads on another page.
+    if (w.ModeIndex != trainer::WriteWordMode || restarting_failed_) return;
+    if (!w.SenDoneFlag.empty()) {
+        WriteNextCommand_Click();
+        return;
+    }
+    if (CountValue(w.SenFractionLabel) < CountValue(w.SetFraction)) FailSentence();
+    else PassSentence();
+}
+
+void DictationView::FailSentence() {
+    Notice(u"您的本句得分为" + w.SenFractionLabel + u"分，低于设定的过关分数" +
+               content::WriteNumber(CountValue(w.SetFraction)) + u"分，您未能过关，请按空格键重做当前句子",
+           u"未过关");
+    w.WriteWordText.setText(u"");
+    ResetScore();
+    restarting_failed_ = true;
+    WriteRestCommand_Click();
+    restarting_failed_ = false;
+    engine.PlayCurrentSentence();
+}
+
+void DictationView::PassSentence() {
+    w.SenDoneFlag = u"1";
+    w.WriteDoneCuePicture.setVisible(true);
+
+    const std::size_t m = static_cast<std::size_t>(w.CurrentSenIndex);
+    if (m >= 1 && m < w.BasicLabel.size()) {
+        // A record without all its fields has no place for the mark; it stays as it is.
+        if (auto marked = content::SetNoteAndFlag(w.BasicLabel[m], w.SenNoteText.text(), u"1")) {
+            w.BasicLabel[m] = std::move(*marked);
+            engine.WriteLessonFile();
+        }
+    }
+
+    RecountDictationProgress(w);
+    w.Image1.setLeft(w.ProgressPicture.left() + w.ProgressPicture.width() + kResultsIconGap);
+
+    if (CountValue(w.WriteCountLabel) != CountValue(w.SenCountLabel)) {
+        Notice(u"您的得分为" + w.SenFractionLabel + u"分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关");
+        WriteNextCommand_Click();
+        ResetScore();
+        return;
+    }
+    Notice(u"本课已听写完成！", u"提示");
+    results.MarkLessonCompleted();
+    results.ShowResults();
+}
+
+void DictationView::WriteRestCommand_Click() {
+    const forms::Color covered = w.ModeShape(8).backColor();
+    for (int i = 1; i <= w.SenWordLabel.ubound(); ++i) {
+        if (!w.WriteWordLabel.exists(i)) continue;
+        const bool is_word = w.WriteWordLabel(i).mousePointer() == forms::MousePointer::Custom;
+        w.WriteWordLabel(i).setForeColor(is_word ? covered : kUncoveredText);
+        if (w.WriteWordLine.exists(i)) w.WriteWordLine(i).setVisible(is_word);
+    }
+    w.CueLevel = 0;
+    w.WriteWordIndex = 0;
+    w.CueWordCaption.clear();
+    w.WriteWordText.setVisible(true);
+    w.SetFocusTimer.setEnabled(true);
+    NextDictationWord();
+    w.WordCuePicture.setVisible(false);
+    w.WordPicture.setVisible(false);
+    w.WriteWordText.setText(u"");
+}
+
+void DictationView::Command2_Click() {
+    w.CueWordIndex = w.WriteWordIndex;
+    cue.StepWordCue();
+    AddToCount(w.NextCueCountLabel, 1);
+    AddToCount(w.SenFractionLabel, -kProgressiveHintPenalty);
+}
+
+void DictationView::Command3_Click() {
+    w.CueWordIndex = w.WriteWordIndex;
+    // Covered first, so the toggle always reveals.
+    cue.Cover(w.CueWordIndex);
+    cue.ToggleCueWord();
+    AddToCount(w.WordCueCountLabel, 1);
+    AddToCount(w.SenFractionLabel, -kDirectHintPenalty);
+}
+
+void DictationView::WriteBegainCommand_Click() {
+    engine.SenBegainCommand_Click();
+    FocusTypingBox(w);
+}
+
+void DictationView::WriteBackCommand_Click() {
+    if (w.SenBackCommand.enabled()) engine.SenBackCommand_Click();
+    FocusTypingBox(w);
+}
+
+void DictationView::WriteNextCommand_Click() {
+    if (w.SenNextCommand.enabled()) engine.SenNextCommand_Click();
+    FocusTypingBox(w);
+}
+
+void DictationView::WriteReadCommand_Click() { engine.SenPlayCommand_Click(); }
+
+void DictationView::WriteSetImage_Click() { PopupWriteSetMenu(); }
+
+void DictationView::Image1_Click() { results.ShowResults(); }
+
+}  // namespace practice
