@@ -126,7 +126,8 @@ int QtHost::run(forms::Form& main) {
 }
 
 void QtHost::windowPainted(const FormView& painted) {
-    // After this paint has reached the screen: the next turn of the event loop.
+    // The window paints before its children: the hold ends on the next turn of the event loop,
+    // once the whole first frame is out.
     if (hold_.holding() && main_ && &painted.form() == main_) startUpEnd_.start(0);
 }
 

@@ -8,20 +8,29 @@
 
 namespace qthost {
 
-const QFontMetricsF& QtTextMetrics::metricsOf(const forms::Font& font) const {
-    auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const auto& entry) { return entry.first == font; });
-    if (it != fonts_.end()) return it->second;
-    return fonts_.emplace_back(font, QFontMetricsF(toQFont(font))).second;
+QtTextMetrics::FontEntry& QtTextMetrics::entryOf(const forms::Font& font) const {
+    auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const FontEntry& entry) { return entry.font == font; });
+    if (it != fonts_.end()) return *it;
+    fonts_.push_back({font, QFontMetricsF(toQFont(font)), {}});
+    return fonts_.back();
 }
 
 forms::Extent QtTextMetrics::measure(const forms::Font& font, std::u16string_view text) const {
-    const QFontMetricsF& metrics = metricsOf(font);
+    FontEntry& entry = entryOf(font);
+    std::u16string key(text);
+    if (auto known = entry.measured.find(key); known != entry.measured.end()) return known->second;
     const QStringList lines = withQtLineBreaks(text).split(QLatin1Char('\n'));
     double widest_px = 0;
-    for (const QString& line : lines) widest_px = std::max(widest_px, metrics.horizontalAdvance(line));
-    return {toTwips(widest_px), toTwips(metrics.lineSpacing() * static_cast<double>(lines.size()))};
+    for (const QString& line : lines) widest_px = std::max(widest_px, entry.metrics.horizontalAdvance(line));
+    const double height_px = entry.metrics.lineSpacing() * static_cast<double>(lines.size());
+    const forms::Extent extent{toTwips(widest_px), toTwips(height_px)};
+    if (entry.measured.size() >= kMeasuredPerFont) entry.measured.clear();
+    entry.measured.emplace(std::move(key), extent);
+    return extent;
 }
 
-forms::Twips QtTextMetrics::lineHeight(const forms::Font& font) const { return toTwips(metricsOf(font).lineSpacing()); }
+forms::Twips QtTextMetrics::lineHeight(const forms::Font& font) const {
+    return toTwips(entryOf(font).metrics.lineSpacing());
+}
 
 }  // namespace qthost

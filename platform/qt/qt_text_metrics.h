@@ -2,7 +2,8 @@
 // Measures auto-size labels with the fonts the host paints them in (font_map.h), so a label
 // sized by the model fits the text the window shows. Twips are pixels × 15, unrounded.
 #include <QFontMetricsF>
-#include <utility>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/forms/text_metrics.h"
@@ -16,10 +17,16 @@ public:
     forms::Twips lineHeight(const forms::Font& font) const override;
 
 private:
-    // The metrics of each font asked for so far: the windows use a few dozen fonts, and labels are
-    // measured again on every caption they are given.
-    const QFontMetricsF& metricsOf(const forms::Font& font) const;
-    mutable std::vector<std::pair<forms::Font, QFontMetricsF>> fonts_;
+    // The windows use a few dozen fonts, and a label is measured again on every caption it is
+    // given, mostly one it had before: each font keeps its metrics and the texts it measured.
+    struct FontEntry {
+        forms::Font font;
+        QFontMetricsF metrics;
+        std::unordered_map<std::u16string, forms::Extent> measured;  // at most kMeasuredPerFont
+    };
+    static constexpr std::size_t kMeasuredPerFont = 1024;
+    FontEntry& entryOf(const forms::Font& font) const;
+    mutable std::vector<FontEntry> fonts_;
 };
 
 }  // namespace qthost

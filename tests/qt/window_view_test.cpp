@@ -78,6 +78,15 @@ protected:
 
     QWidget* widgetOf(std::string_view name, int index = -1) { return view->widget(*form.find(name, index)); }
 
+    // A window holding only the lesson tree, still empty.
+    forms::TreeView& openTree() {
+        static constexpr forms::Design design[] = {
+            {.kind = Kind::TreeView, .name = "TreeView1", .left = 0, .top = 0, .width = 3000, .height = 3000},
+        };
+        open(design);
+        return form.get<forms::TreeView>("TreeView1");
+    }
+
     static void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
@@ -350,11 +359,7 @@ TEST_F(WindowViewTest, ControlArrayElementGetsAWidgetWhenLoadedAndLosesItWhenUnl
 }
 
 TEST_F(WindowViewTest, NodeClickFollowsAMouseClickOnANodeButNotTheKeys) {
-    constexpr forms::Design design[] = {
-        {.kind = Kind::TreeView, .name = "TreeView1", .left = 0, .top = 0, .width = 3000, .height = 3000},
-    };
-    open(design);
-    auto& tree = form.get<forms::TreeView>("TreeView1");
+    auto& tree = openTree();
     host.dispatch([&] {
         forms::TreeNode& book = tree.addNode(nullptr, u"新概念英语第一册", u"新概念英语第一册", 2);
         tree.addNode(&book, u"", u"Lesson 1", 1);
@@ -377,8 +382,8 @@ TEST_F(WindowViewTest, NodeClickFollowsAMouseClickOnANodeButNotTheKeys) {
     EXPECT_TRUE(log.empty());
 }
 
-// A pick in a list raises Click once, from the selection, before MouseUp reads it (the model's
-// click routing alone would raise a second Click after MouseUp).
+// Fault mended: a pick in a list raised a second Click after MouseUp. Now Click comes once, from
+// the selection the press makes, before MouseUp reads it.
 TEST_F(WindowViewTest, PickInAListRaisesOneClickBeforeMouseUp) {
     constexpr forms::Design design[] = {
         {.kind = Kind::ListBox, .name = "List1", .left = 0, .top = 0, .width = 3000, .height = 1500},
@@ -389,13 +394,14 @@ TEST_F(WindowViewTest, PickInAListRaisesOneClickBeforeMouseUp) {
         list.addItem(u"1.Hello");
         list.addItem(u"2.Goodbye");
     });
+    list.MouseDown = [&](int, int, forms::Twips, forms::Twips) { log.push_back("MouseDown"); };
     list.Click = [&] { log.push_back("Click " + std::to_string(list.listIndex())); };
     list.MouseUp = [&](int, int, forms::Twips, forms::Twips) {
         log.push_back("MouseUp " + ToUtf8ForTest(list.text()));
     };
     auto* w = static_cast<QListWidget*>(widgetOf("List1"));
     click(w->viewport(), w->visualItemRect(w->item(1)).center());
-    EXPECT_EQ(log, (std::vector<std::string>{"Click 1", "MouseUp 2.Goodbye"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"MouseDown", "Click 1", "MouseUp 2.Goodbye"}));
 }
 
 // A list that gets the focus back with its window makes a row current; that is no pick, and the
@@ -543,11 +549,7 @@ TEST_F(WindowViewTest, PlayerOnAHiddenPageGetsItsVideoWhenThePageShows) {
 }
 
 TEST_F(WindowViewTest, TreeTakesNodesAddedLaterUnderTheirBookAndTheirColours) {
-    constexpr forms::Design design[] = {
-        {.kind = Kind::TreeView, .name = "TreeView1", .left = 0, .top = 0, .width = 3000, .height = 3000},
-    };
-    open(design);
-    auto& tree = form.get<forms::TreeView>("TreeView1");
+    auto& tree = openTree();
     host.dispatch([&] {
         forms::TreeNode& book = tree.addNode(nullptr, u"走遍美国", u"走遍美国", 2);
         tree.addNode(&book, u"", u"Lesson 1", 1);
