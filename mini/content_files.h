@@ -1,32 +1,10 @@
 #pragma once
-// Where the bar finds its files: content paths built from titles and numbers that come from the
-// settings file and the book lists, resolved under the app folder one name at a time (folder names
-// without regard to case, so the bar's "\book\" is the trainer's "\Book\"; never leaving the
-// folder), and the learner's words for why a file could not be used.
-#include <filesystem>
-#include <string>
-
-#include "engine/content/relative_path.h"
-#include "platform/text/content_path.h"
-#include "platform/text/document.h"
-#include "platform/text/file_status.h"
+// The bar finds its content files through the one resolver both programs share.
+#include "engine/content/content_files.h"
 
 namespace mini {
-
-// Every component is one name: a "\" inside a title is refused, never taken as a separator.
-text::ContentPath ResolveContent(const std::filesystem::path& app_folder, const content::RelativePath& path,
-                                 text::PathUse use);
-
-// Reads a content file (rich text or plain code page 936); a path the resolver refuses or does not
-// find fails with its status, and nothing is read.
-text::LoadedDocument LoadContent(const std::filesystem::path& app_folder, const content::RelativePath& path);
-
-// The path a player or the sound routine is given for a content file: the real file when it is
-// there; the name as written when it is missing (the player then fails softly and stays silent);
-// empty for a name that would leave the app folder.
-std::u16string MediaPathText(const std::filesystem::path& app_folder, const content::RelativePath& path);
-
-// A short Chinese phrase for a failed file operation, for the learner's notice.
-std::u16string FileProblemText(const text::FileStatus& status);
-
+using content::FileProblemText;
+using content::LoadContent;
+using content::MediaPathText;
+using content::ResolveContent;
 }  // namespace mini

@@ -1,10 +1,10 @@
-#include "engine/content_files.h"
+#include "engine/content/content_files.h"
 
 #include "platform/text/substr.h"
 
-namespace engine {
+namespace content {
 
-text::ContentPath ResolveContent(const std::filesystem::path& app_folder, const content::RelativePath& path,
+text::ContentPath ResolveContent(const std::filesystem::path& app_folder, const RelativePath& path,
                                  text::PathUse use) {
     const auto& c = path.components;
     switch (c.size()) {
@@ -14,12 +14,27 @@ text::ContentPath ResolveContent(const std::filesystem::path& app_folder, const 
         case 4: return text::JoinContentPath(app_folder, {c[0], c[1], c[2], c[3]}, use);
         default: break;
     }
-    return {text::FileStatus::Failed(text::FileErrorKind::Refused, "content path of unexpected depth: " +
-                                                                         text::ToUtf8(path.text())),
+    return {text::FileStatus::Failed(text::FileErrorKind::Refused,
+                                     "content path of unexpected depth: " + text::ToUtf8(path.text())),
             {}};
 }
 
+text::LoadedDocument LoadContent(const std::filesystem::path& app_folder, const RelativePath& path) {
+    const text::ContentPath found = ResolveContent(app_folder, path, text::PathUse::Read);
+    if (!found.ok()) return {found.status, {}};
+    return text::LoadDocument(found.path);
+}
+
 std::u16string PathText(const std::filesystem::path& path) { return text::FromUtf8(path.string()); }
+
+std::u16string MediaPathText(const std::filesystem::path& app_folder, const RelativePath& path) {
+    const text::ContentPath found = ResolveContent(app_folder, path, text::PathUse::Read);
+    if (found.ok()) return PathText(found.path);
+    if (found.status.kind != text::FileErrorKind::Missing) return {};
+    std::filesystem::path literal = app_folder;
+    for (const std::u16string& name : path.components) literal /= text::ToUtf8(name);
+    return PathText(literal);
+}
 
 std::u16string FileProblemText(const text::FileStatus& status) {
     switch (status.kind) {
@@ -33,4 +48,4 @@ std::u16string FileProblemText(const text::FileStatus& status) {
     return {};
 }
 
-}  // namespace engine
+}  // namespace content
