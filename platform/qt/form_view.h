@@ -19,6 +19,8 @@
 // - after every event the host dispatches, the view re-syncs the controls the model reports
 //   changed (Form::takeChanged), then the focus and the window.
 // It does not own the form; the host retires the view when the form is destroyed.
+// Its concerns live apart: life and sync passes (form_view.cpp), widget sync
+// (form_view_widgets.cpp), input routing (form_view_input.cpp); painting is control_painter.cpp.
 #include <QObject>
 #include <QWidget>
 #include <optional>
