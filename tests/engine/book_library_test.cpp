@@ -16,6 +16,7 @@ struct NodeCase {
     int node_index;
     std::u16string_view book;  // empty: the previous book and lesson stay
     int lesson_number;
+    friend void PrintTo(const NodeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GetBookAndLessonTest : public ::testing::TestWithParam<NodeCase> {};

@@ -209,6 +209,7 @@ struct RecordingCase {
     std::u16string_view file;
     bool video;
     int volume;
+    friend void PrintTo(const RecordingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecordingChoiceApplied : public ::testing::TestWithParam<RecordingCase> {};
@@ -259,6 +260,7 @@ TEST(LessonLoading, AMissingRecordingLeavesNothingOfThePreviousLessonToPlay) {
 struct RefusalCase {
     const char* name;
     std::u16string_view lesson_two;  // empty: no file
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefusedLoad : public ::testing::TestWithParam<RefusalCase> {};

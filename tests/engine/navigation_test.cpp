@@ -31,6 +31,7 @@ struct MoveCase {
     int to;
     bool back;
     bool next;
+    friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NavigationTest : public ::testing::TestWithParam<MoveCase> {};

@@ -67,6 +67,7 @@ struct RepeatCase {
     forms::Timer& (*timer)(trainer::Form1&);
     int trainer::SharedState::*count;
     forms::Ms pause_ms;
+    friend void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RepeatingModeTest : public ::testing::TestWithParam<RepeatCase> {};
@@ -129,6 +130,7 @@ struct OnceCase {
     const char* name;
     int mode;
     std::size_t readings;
+    friend void PrintTo(const OnceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ModeWithoutRepeatsTest : public ::testing::TestWithParam<OnceCase> {};

@@ -91,6 +91,7 @@ struct IndexCase {
     int given;
     int shown;
     std::vector<bool> reached;  // markers 1 to 3
+    friend void PrintTo(const IndexCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SentenceNumberTest : public ::testing::TestWithParam<IndexCase> {};
@@ -121,6 +122,7 @@ struct NoteCase {
     std::u16string_view note_box;
     bool placeholder;
     bool chinese_shown;
+    friend void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NoteTest : public ::testing::TestWithParam<NoteCase> {};
@@ -227,6 +229,7 @@ struct ScrollCase {
     int mode;
     int translation_scrolls;
     int full_text_scrolls;
+    friend void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScrollTest : public ::testing::TestWithParam<ScrollCase> {};

@@ -14,6 +14,7 @@ struct EntryCase {
     int word_pos;
     std::size_t entry_pos;
     std::u16string_view key;
+    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LocateWordEntryTest : public ::testing::TestWithParam<EntryCase> {};

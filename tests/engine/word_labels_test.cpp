@@ -35,6 +35,7 @@ struct FlowCase {
     std::u16string_view pinned;  // a piece pinned to a width in both fonts
     forms::Twips study_width, strip_width;
     std::vector<Place> study, strip;
+    friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WordFlowTest : public ::testing::TestWithParam<FlowCase> {};

@@ -12,6 +12,7 @@ struct WrapCase {
     forms::Twips one_line_width;
     bool wraps;
     int lines;
+    friend void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WrapLabelToWidthTest : public ::testing::TestWithParam<WrapCase> {};

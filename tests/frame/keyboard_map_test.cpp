@@ -74,6 +74,7 @@ struct KeyCase {
     std::vector<std::string> commands;
     int sentence_after;  // from sentence 2 of 3
     int shift = 0;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class KeyTableTest : public ::testing::TestWithParam<KeyCase> {};
@@ -134,6 +135,7 @@ struct BoundCase {
     int key;
     int sentence_after;
     bool box_emptied;
+    friend void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PageKeyBoundsTest : public ::testing::TestWithParam<BoundCase> {};
@@ -179,6 +181,7 @@ struct ReadCase {
     int mode;
     int read_count;  // every mode's count
     bool reads;
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class F7Test : public ::testing::TestWithParam<ReadCase> {};
@@ -258,6 +261,7 @@ struct HintCase {
     std::u16string_view hint;
     bool lays_out_the_row;
     bool reads_the_word;
+    friend void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HintKeyTest : public ::testing::TestWithParam<HintCase> {

@@ -31,6 +31,7 @@ struct TabCase {
     int tab;
     std::u16string_view write_mode;  // which dictation tab is shown
     std::function<forms::Control*(frame::MainWindow&)> input;  // nullptr: the focus stays put
+    friend void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TabClickTest : public ::testing::TestWithParam<TabCase> {};

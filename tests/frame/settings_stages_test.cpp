@@ -31,6 +31,7 @@ struct FieldCase {
     std::size_t field;
     std::u16string_view text;
     std::function<void(frame::MainWindow&)> check;
+    friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReadSettingsFileTest : public ::testing::TestWithParam<FieldCase> {};
@@ -162,6 +163,7 @@ struct VariantCase {
     bool dictation_tab;
     bool spelling_tab;
     std::vector<const char*> checked;  // of WordMode1, WordMode2, PenMode1, PenMode2
+    friend void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ApplyWriteModeSettingTest : public ::testing::TestWithParam<VariantCase> {};

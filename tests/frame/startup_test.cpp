@@ -41,6 +41,7 @@ struct ScreenCase {
     const char* name;
     double dpi;
     bool notice;
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScreenTest : public ::testing::TestWithParam<ScreenCase> {};
@@ -83,6 +84,7 @@ struct MissingPartCase {
     const char* name;
     std::function<void(TrainerApp&)> remove;
     std::u16string_view named;  // what the notice names
+    friend void PrintTo(const MissingPartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MissingPartTest : public ::testing::TestWithParam<MissingPartCase> {};
@@ -192,6 +194,7 @@ TEST(StartUpAndExit, RoundTripKeepsEveryField) {
 struct CloseCase {
     const char* name;
     std::function<void(TrainerApp&)> close;
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShutDownTest : public ::testing::TestWithParam<CloseCase> {};
@@ -249,6 +252,7 @@ struct MaximiseCase {
     const char* name;
     std::u16string_view field6;
     int maximises;
+    friend void PrintTo(const MaximiseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MaximiseTimerTest : public ::testing::TestWithParam<MaximiseCase> {};

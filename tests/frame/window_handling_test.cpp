@@ -35,6 +35,7 @@ struct DragCase {
     std::function<forms::Control&(MainWindow&)> element;
     int buttons_held;
     bool moves;
+    friend void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DragTest : public ::testing::TestWithParam<DragCase> {};
@@ -91,6 +92,7 @@ struct DoubleClickCase {
     std::function<forms::Control&(MainWindow&)> element;
     bool maximised;
     const char* runs;
+    friend void PrintTo(const DoubleClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DoubleClickTest : public ::testing::TestWithParam<DoubleClickCase> {};
@@ -185,6 +187,7 @@ struct StartFailureCase {
     const char* name;
     platform::ServiceResult::Failure failure;
     std::u16string_view notice;
+    friend void PrintTo(const StartFailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SentenceBarFailureTest : public ::testing::TestWithParam<StartFailureCase> {};

@@ -44,6 +44,7 @@ struct ScreenCase {
     platform::ScreenInfo screen;
     int taskbar_px;
     forms::Twips width, height;  // maximised
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MaximiseTest : public ::testing::TestWithParam<ScreenCase> {};
@@ -81,6 +82,7 @@ struct CentreCase {
     const char* name;
     platform::ScreenInfo screen;
     forms::Twips left, top;
+    friend void PrintTo(const CentreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RestoreTest : public ::testing::TestWithParam<CentreCase> {};

@@ -93,6 +93,7 @@ struct SeekCase {
     const char* name;
     PlayState before;
     double after_half_second_s;
+    friend void PrintTo(const SeekCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SeekTest : public PlayerTest, public ::testing::WithParamInterface<SeekCase> {};
@@ -228,6 +229,7 @@ struct UnplayableCase {
     const char* name;
     bool catalogued;
     FailureKind kind;
+    friend void PrintTo(const UnplayableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnplayableTest : public PlayerTest, public ::testing::WithParamInterface<UnplayableCase> {};

@@ -61,6 +61,7 @@ struct AnswerCase {
     bool right;
     int sel_start;  // when wrong
     int sel_length;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnswerTest : public Dictation, public ::testing::WithParamInterface<AnswerCase> {};

@@ -28,6 +28,7 @@ struct LineCase {
     const char16_t* record;
     const char16_t* english;
     const char16_t* chinese;
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EnglishLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -68,6 +69,7 @@ struct HeightCase {
     forms::Twips english_top;
     forms::Twips height;
     bool chinese_shown;
+    friend void PrintTo(const HeightCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeightTest : public ::testing::TestWithParam<HeightCase> {};

@@ -14,6 +14,7 @@ struct RecordingCase {
     int lesson;
     const char16_t* file;  // under \Sound\<book>\ .
     int volume;
+    friend void PrintTo(const RecordingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecordingTest : public ::testing::TestWithParam<RecordingCase> {};

@@ -36,6 +36,7 @@ struct PressCase {
     const char* element;  // "" for the background
     int button;
     bool opens_menu;
+    friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PopUpTest : public MenuAndKeys, public ::testing::WithParamInterface<PressCase> {};

@@ -39,6 +39,7 @@ struct PauseCase {
     const char* name;
     const char16_t* pause;
     forms::Ms pause_ms;
+    friend void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PauseTest : public ::testing::TestWithParam<PauseCase> {};

@@ -110,6 +110,7 @@ struct MendCase {
     std::u16string notice;  // a line the one notice holds; empty: no notice
     int lesson;             // the lesson shown, 1-based; 0 for none
     bool reads;             // its first sentence is heard
+    friend void PrintTo(const MendCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartUpMendTest : public ::testing::TestWithParam<MendCase> {};
@@ -230,6 +231,7 @@ TEST(BarStartUp, RecorderHeldByTheTrainerFailsSoftly) {
 struct CloseCase {
     const char* name;
     std::function<void(MiniApp&)> close;
+    friend void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CloseTest : public ::testing::TestWithParam<CloseCase> {};

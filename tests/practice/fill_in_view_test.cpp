@@ -179,6 +179,7 @@ struct HintCase {
     const char* name;
     const char* item;  // the switch turned off
     int hint;          // the hint label it empties
+    friend void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FillInHintSwitchTest : public ::testing::TestWithParam<HintCase> {};
@@ -228,6 +229,7 @@ struct AnswerCase {
     bool right;
     bool selected;  // the whole answer selected as too long
     std::vector<std::string> last_sounds;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FillInAnswerTest : public ::testing::TestWithParam<AnswerCase> {};

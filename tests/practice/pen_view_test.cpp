@@ -46,6 +46,7 @@ struct AnswerCase {
     bool right;
     int sel_start;  // the character marked; the text's end for a right beginning that is too short
     int sel_length;
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SpellingAnswerTest : public ::testing::TestWithParam<AnswerCase> {};

@@ -27,6 +27,7 @@ struct CoverCase {
     bool english_covered;
     const char16_t* hint;
     const char* checked_item;
+    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CoverModeTest : public ::testing::TestWithParam<CoverCase> {
@@ -130,6 +131,7 @@ struct ClickCase {
     const char16_t* point_mode;
     Line line;
     bool acts;
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineClickTest : public ::testing::TestWithParam<ClickCase> {
