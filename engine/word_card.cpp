@@ -1,8 +1,8 @@
 // The word dictionary, the word card at the mouse cursor, the word recordings and the card's link
 // to an online dictionary.
 //
-// The dictionary text is "$" Headword "[" Phonetic "]" Meaning, entry after entry, closed by "$".
-// Every search scans it whole from its start; it is never parsed into another structure.
+// The dictionary text is "$" Headword "[" Phonetic "]" Meaning, entry after entry, closed by "$";
+// content::WordLibrary finds an entry's place in it.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -58,23 +58,6 @@ constexpr SuffixRule kSuffixRules[] = {
     {u"ed", {{{2, u""}, {2, u"e"}, {3, u"y"}, {3, u""}}}, 4},
 };
 
-char16_t FoldAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-// 1-based place of the first "$" word "[" in the dictionary, letters compared without regard to
-// case; 0 when there is none. An empty word names no entry.
-std::size_t FindEntry(std::u16string_view lib, std::u16string_view word) {
-    if (word.empty()) return 0;
-    const std::size_t need = word.size() + 2;
-    for (std::size_t at = lib.find(kEntryOpen); at != std::u16string_view::npos && lib.size() - at >= need;
-         at = lib.find(kEntryOpen, at + 1)) {
-        if (lib[at + 1 + word.size()] != kPhoneticOpen) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < word.size() && same; ++i) same = FoldAscii(lib[at + 1 + i]) == FoldAscii(word[i]);
-        if (same) return at + 1;
-    }
-    return 0;
-}
-
 struct WordEntry {
     std::u16string_view headword;
     std::u16string_view phonetic;
@@ -104,9 +87,9 @@ void MoveLink(trainer::Form1& w) {
 
 // One search for `word`: on a match the card shows the entry; WordMatchPos says whether it matched.
 void SearchWord(trainer::Form1& w, std::u16string_view word) {
-    w.WordMatchPos = FindEntry(w.WordLibText, word);
+    w.WordMatchPos = w.WordLibText.find(word);
     if (w.WordMatchPos == 0) return;
-    const WordEntry entry = EntryAt(w.WordLibText, w.WordMatchPos);
+    const WordEntry entry = EntryAt(w.WordLibText.text(), w.WordMatchPos);
     w.WordEnglishTextLabel.setCaption(std::u16string(entry.headword));
     MoveLink(w);
     w.WordPronTextLabel.setCaption(std::u16string(entry.phonetic));
@@ -145,10 +128,10 @@ std::string EncodePathSegment(std::u16string_view word) {
 
 void LessonEngine::LoadWordLibrary() {
     const text::ContentPath path = text::JoinContentPath(w.host().appFolder(), {kWordLibFile}, text::PathUse::Read);
-    const text::LoadedDocument loaded =
+    text::LoadedDocument loaded =
         path.ok() ? text::LoadDocument(path.path) : text::LoadedDocument{path.status, {}};
     if (loaded.ok()) {
-        w.WordLibText = loaded.document.text;
+        w.WordLibText = std::move(loaded.document.text);
         return;
     }
     // Without the dictionary every word is not found; the learner should know why.

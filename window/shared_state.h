@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/word_library.h"
 #include "platform/forms/types.h"
 
 namespace trainer {
@@ -86,7 +87,7 @@ struct SharedState {
     std::size_t WordEntryPos = 0;
     std::u16string WordKey;
     std::u16string LookupWord;
-    std::u16string WordLibText;
+    content::WordLibrary WordLibText;
     std::size_t WordMatchPos = 0;  // 1-based place of the last dictionary match; 0 when it found nothing
 
     // --- practice state ---
