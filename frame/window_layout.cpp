@@ -18,7 +18,6 @@ namespace {
 
 using forms::Twips;
 
-constexpr Twips kTwipsPerPixel = 15;  // the layout's fixed factor, whatever the screen's
 constexpr Twips kDesignWidth = 12000;
 constexpr Twips kDesignHeight = 8550;
 constexpr Twips kBandHang = 30;          // the bottom band reaches this far below the window's edge
@@ -332,7 +331,9 @@ void WindowLayout::MaxCommand_Click() {
     w.setLeft(0);
     w.setTop(0);
     w.setWidth(screen.width_twips());
-    w.setHeight(screen.height_twips() - GetTaskbarHeight() * kTwipsPerPixel);
+    // The taskbar in the screen's own factor, as the width and height: a fixed 15 twips a pixel
+    // would leave a gap below the window on a screen that is not at 96 dpi.
+    w.setHeight(screen.height_twips() - GetTaskbarHeight() * screen.twipsPerPixel());
 
     HangBottomBand();
     TileDecoration();

@@ -8,6 +8,7 @@
 #include "platform/qt/pixels.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/text_layout.h"
 
 namespace qthost {
 namespace {
@@ -26,10 +27,8 @@ void paintLabel(QPainter& p, const forms::Label& label) {
     }
     p.setFont(toQFont(label.font()));
     p.setPen(textColor(label));
-    // Auto-size labels hold their lines as measured; fixed ones break their text within the width.
-    int flags = Qt::AlignLeft | Qt::AlignTop;
-    if (!label.autoSize() || label.wordWrap()) flags |= Qt::TextWordWrap;
-    p.drawText(r, flags, withQtLineBreaks(label.caption()));
+    const TextLines lines(toQFont(label.font()), withQtLineBreaks(label.caption()), labelWraps(label) ? r.width() : -1);
+    lines.draw(p, r.topLeft());
 }
 
 void paintShape(QPainter& p, const forms::Shape& shape) {

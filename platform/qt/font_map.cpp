@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/qt/pixels.h"
 #include "platform/qt/qt_text.h"
 
 namespace qthost {
@@ -14,12 +15,15 @@ struct FontRow {
     std::array<const char*, 2> families;
 };
 
+// The Song faces: AR PL UMing is one em high, as the designs' label heights expect of 宋体 (12
+// pixels a line at 9 pt, 14 at 10.5 pt); Noto Serif CJK is half as high again and stays the fall-back.
+constexpr char kSongCjk[] = "AR PL UMing CN";
 constexpr char kSerifCjk[] = "Noto Serif CJK SC";
 constexpr char kSansCjk[] = "Noto Sans CJK SC";
 
 constexpr std::array<FontRow, 6> kFonts{{
-    {u"新宋体", {kSerifCjk, kSansCjk}},
-    {u"宋体", {kSerifCjk, kSansCjk}},
+    {u"新宋体", {kSongCjk, kSerifCjk}},
+    {u"宋体", {kSongCjk, kSerifCjk}},
     {u"微软雅黑", {kSansCjk, kSerifCjk}},
     {u"Arial", {"Liberation Sans", kSansCjk}},
     {u"Times New Roman", {"Liberation Serif", kSerifCjk}},
@@ -34,7 +38,8 @@ QStringList fontFamilies(std::u16string_view designName) {
     return {toQString(designName), QString::fromUtf8(kSansCjk)};
 }
 
-int fontPixelSize(double size_pt) { return static_cast<int>(std::lround(size_pt * 96.0 / 72.0)); }
+// A point is 20 twips.
+int fontPixelSize(double size_pt) { return static_cast<int>(std::lround(size_pt * 20.0 / twipsPerPixel())); }
 
 QFont toQFont(const forms::Font& font) {
     QFont f;

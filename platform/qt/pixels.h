@@ -1,6 +1,9 @@
 #pragma once
-// Twips to screen pixels and back, at the 15 twips to a pixel (96 dpi) the designs assume. The
-// model keeps fractional twips; this is the only place they are rounded.
+// Twips to screen pixels and back. A twip is 1/1440 inch, so a pixel is 1440 / dpi twips: 15 at
+// the 96 dpi the designs assume, 12 at 120. The host sets the factor once from the screen's logical
+// dpi, before any window is made, and the layout reads the same factor from the screen: so a window
+// sized to the screen in twips fills it in pixels at any dpi. The model keeps fractional twips;
+// this is the only place they are rounded.
 #include <QPointF>
 #include <QRect>
 #include <cmath>
@@ -9,11 +12,18 @@
 
 namespace qthost {
 
-inline constexpr double kTwipsPerPixel = 15.0;
+namespace detail {
+inline double twipsPerPixel = 15.0;
+}
 
-inline int toPixels(forms::Twips t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); }
+inline double twipsPerPixel() { return detail::twipsPerPixel; }
 
-inline forms::Twips toTwips(double px) { return px * kTwipsPerPixel; }
+// The screen's logical dots per inch; anything not positive keeps 96.
+inline void setScreenDpi(double dpi) { detail::twipsPerPixel = dpi > 0 ? 1440.0 / dpi : 15.0; }
+
+inline int toPixels(forms::Twips t) { return static_cast<int>(std::lround(t / twipsPerPixel())); }
+
+inline forms::Twips toTwips(double px) { return px * twipsPerPixel(); }
 
 // Each edge is rounded on its own, so controls that meet in twips meet in pixels too.
 inline QRect pixelRect(forms::Twips left, forms::Twips top, forms::Twips width, forms::Twips height) {

@@ -8,6 +8,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/pixels.h"
 #include "platform/qt/qt_screen.h"
 
 namespace qthost {
@@ -24,6 +25,8 @@ QtHost::QtHost(std::u16string programTitle, std::filesystem::path appFolder)
       media_(std::make_unique<QtMediaServices>(&hold_)),
       dialogs_(programTitle_),
       pictures_(appFolder_) {
+    // One twips-per-pixel factor for every window, the text measure and the layout (pixels.h).
+    setScreenDpi(primaryScreenInfo().dpi_x);
     startUpEnd_.setSingleShot(true);
     QObject::connect(&startUpEnd_, &QTimer::timeout, [this] { endStartUp(); });
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Measures auto-size labels with the fonts the host paints them in (font_map.h), so a label
-// sized by the model fits the text the window shows. Twips are pixels × 15, unrounded.
-#include <QFontMetricsF>
+// Measures auto-size labels with the fonts and the text layout the host paints them with
+// (text_layout.h), so a label sized by the model fits the text the window shows: whole pixels,
+// in twips at the screen's factor (pixels.h).
+#include <QFont>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,7 +13,7 @@ namespace qthost {
 
 class QtTextMetrics final : public forms::TextMetrics {
 public:
-    // Lines break at CR LF, a lone CR or LF; one line is the font's line spacing high.
+    // Lines break at CR LF, a lone CR or LF; each line as high as the painter lays it out.
     forms::Extent measure(const forms::Font& font, std::u16string_view text) const override;
     forms::Twips lineHeight(const forms::Font& font) const override;
 
@@ -21,7 +22,7 @@ private:
     // given, mostly one it had before: each font keeps its metrics and the texts it measured.
     struct FontEntry {
         forms::Font font;
-        QFontMetricsF metrics;
+        QFont qfont;
         std::unordered_map<std::u16string, forms::Extent> measured;  // at most kMeasuredPerFont
     };
     static constexpr std::size_t kMeasuredPerFont = 1024;

@@ -73,9 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScreenCase{"taskbar_at_the_bottom", kFullHd, 40, 28800, 15600},
                       ScreenCase{"taskbar_at_the_top", Screen(1920, 1080, {0, 40, 1920, 1080}), 0, 28800, 16200},
                       ScreenCase{"taskbar_at_the_left", Screen(1920, 1080, {60, 0, 1920, 1080}), 0, 28800, 16200},
-                      // The screen's own factor sizes it; the taskbar counts 15 twips a pixel all the same.
-                      ScreenCase{"screen_at_120_dpi", Screen(1920, 1080, {0, 0, 1920, 1040}, 120), 40, 23040,
-                                 12960 - 600}),
+                      // Mends a gap under the window: the taskbar counts in the screen's factor too, so
+                      // 1600 x 1000 pixels at 12 twips a pixel are filled down to the taskbar.
+                      ScreenCase{"screen_at_120_dpi", Screen(1600, 1000, {0, 0, 1600, 960}, 120), 40, 19200,
+                                 12000 - 480}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct CentreCase {

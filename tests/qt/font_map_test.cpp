@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <cmath>
 #include <ostream>
 
 #include "platform/qt/qt_text_metrics.h"
@@ -35,8 +36,8 @@ TEST_P(FontMapTest, DesignFontResolvesToAnInstalledFaceWithItsCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, FontMapTest,
-    ::testing::Values(FontRow{"new_song_is_serif_cjk", u"新宋体", "Noto Serif CJK SC", U'练'},
-                      FontRow{"song_is_serif_cjk", u"宋体", "Noto Serif CJK SC", U'句'},
+    ::testing::Values(FontRow{"new_song_is_uming", u"新宋体", "AR PL UMing CN", U'练'},
+                      FontRow{"song_is_uming", u"宋体", "AR PL UMing CN", U'句'},
                       FontRow{"yahei_is_sans_cjk", u"微软雅黑", "Noto Sans CJK SC", U'英'},
                       FontRow{"arial_is_liberation_sans", u"Arial", "Liberation Sans", U'W'},
                       FontRow{"times_is_liberation_serif", u"Times New Roman", "Liberation Serif", U'W'},
@@ -50,13 +51,25 @@ TEST(FontPixelSize, PointsBecomePixelsAt96Dpi) {
     EXPECT_EQ(qthost::fontPixelSize(18), 24);
 }
 
-TEST(QtTextMetrics, MeasuresTheWidestLineAndWholeLinesInTwips) {
+// The design's label heights: one line of 宋体 is 180 twips at 9 pt and 210 at 10.5 pt, one line
+// of Times New Roman 315 at 14.25 pt.
+TEST(QtTextMetrics, SongAndTimesLinesHaveTheDesignHeights) {
+    qttest::app();
+    const qthost::QtTextMetrics metrics;
+    EXPECT_EQ(metrics.measure({u"新宋体", 9}, u"点击单词可查词并朗读").height, 180);
+    EXPECT_EQ(metrics.measure({u"宋体", 10.5}, u"欢迎回家，爸爸！").height, 210);
+    EXPECT_EQ(metrics.measure({u"Times New Roman", 14.25}, u"Welcome home, Dad!").height, 315);
+}
+
+TEST(QtTextMetrics, MeasuresTheWidestLineAndWholeLinesInWholePixels) {
     qttest::app();
     const qthost::QtTextMetrics metrics;
     const forms::Font font{u"Times New Roman", 14.25};
     const QFontMetricsF qt(qthost::toQFont(font));
     const forms::Extent two = metrics.measure(font, u"ab\r\nlonger");
-    EXPECT_DOUBLE_EQ(two.width, qt.horizontalAdvance(QStringLiteral("longer")) * 15);
+    EXPECT_EQ(two.width, metrics.measure(font, u"longer").width);
+    EXPECT_EQ(std::fmod(two.width, 15), 0);
+    EXPECT_GE(two.width, qt.horizontalAdvance(QStringLiteral("longer")) * 15);
     EXPECT_DOUBLE_EQ(two.height, 2 * metrics.lineHeight(font));
     const forms::Extent empty = metrics.measure(font, u"");
     EXPECT_EQ(empty.width, 0);
