@@ -65,6 +65,8 @@ void LessonEngine::TreeView1_NodeClick(int node_index) {
     // A book node opens nothing.
     if (!w.TreeView1.node(node_index).children().empty()) return;
 
+    // Written while the node still names the lesson the note belongs to.
+    SaveTypedNote();
     w.LessonNodeIndex = node_index;
     GetBookAndLesson();
     w.StartSenIndex = 1;

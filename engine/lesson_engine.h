@@ -74,9 +74,15 @@ public:
     // --- key_words.cpp, notes.cpp, lesson_file.cpp ---
     void SenWordLabel_Click(int index);
     void NoneNoteLabel_Click();
+    void SenNoteText_GotFocus();
     void SenNoteText_LostFocus();
-    // Rebuilds LessonText from BasicLabel and saves it to the current lesson's file.
-    void WriteLessonFile();
+    // A note typed in the box and not written yet goes to the sentence the box was filled for. Runs
+    // before anything makes another sentence current or opens another lesson, and at shut-down;
+    // a box that holds what it was filled with writes nothing.
+    void SaveTypedNote();
+    // Rebuilds LessonText from BasicLabel and saves it to the current lesson's file. Returns whether
+    // the file now holds it; a failure has been told to the learner, and the records keep the change.
+    bool WriteLessonFile();
 
 private:
     // --- book_library.cpp ---
@@ -114,6 +120,12 @@ private:
     std::optional<OpenLessonMark> open_lesson_;
     // Book lists that could not be read while the tree was built.
     std::vector<std::u16string> unread_book_lists_;
+    // The sentence whose note the box was last filled with, and that text as filled or last written.
+    struct NoteBoxFill {
+        int sentence = 0;
+        std::u16string text;
+    };
+    std::optional<NoteBoxFill> note_box_fill_;
 };
 
 }  // namespace engine

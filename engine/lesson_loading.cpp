@@ -82,7 +82,8 @@ bool LessonEngine::OpenLesson() {
     w.SenCountLabel = content::DecimalText(sentence_count);
     w.WordCountLabel = content::DecimalText(static_cast<long long>(text::Count(w.LessonText, content::kKeyWordMark)));
 
-    // --- Rebuilding
+    // --- Rebuilding; the note box's sentence belonged to the lesson closed here.
+    note_box_fill_.reset();
     RemoveLessonRows();
     long long done_count = 0;
     for (int i = 1; i <= sentence_count; ++i) {

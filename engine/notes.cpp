@@ -14,9 +14,16 @@ void LessonEngine::NoneNoteLabel_Click() {
     w.SenNoteText.setFocus();
 }
 
+void LessonEngine::SenNoteText_GotFocus() {
+    // A click on the box beside the placeholder: what is typed must not stand under it.
+    w.NoneNotePicture.setVisible(false);
+}
+
 void LessonEngine::SenNoteText_LostFocus() {
-    const auto m = static_cast<std::size_t>(w.CurrentSenIndex);
-    if (w.CurrentSenIndex < 1 || m >= w.BasicLabel.size()) return;
+    // The box holds the note of the sentence it was filled for, whatever is current now.
+    const int sentence = note_box_fill_ ? note_box_fill_->sentence : w.CurrentSenIndex;
+    const auto m = static_cast<std::size_t>(sentence);
+    if (sentence < 1 || m >= w.BasicLabel.size()) return;
     std::u16string& record = w.BasicLabel[m];
     // The note is stored as typed, spaces and line breaks included, except that a "*" or "#" in it
     // would cut the lesson or the record apart: they go into the file as the full-width "＊" and
@@ -25,7 +32,13 @@ void LessonEngine::SenNoteText_LostFocus() {
     const auto rewritten = content::SetNoteAndFlag(record, w.SenNoteText.text(), done_flag);
     if (!rewritten) return;
     record = *rewritten;
+    if (note_box_fill_) note_box_fill_->text = w.SenNoteText.text();
     WriteLessonFile();
+}
+
+void LessonEngine::SaveTypedNote() {
+    if (!note_box_fill_ || w.SenNoteText.text() == note_box_fill_->text) return;
+    SenNoteText_LostFocus();
 }
 
 }  // namespace engine

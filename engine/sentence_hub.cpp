@@ -81,6 +81,8 @@ int LessonEngine::SentenceCount() const {
 }
 
 void LessonEngine::ShowCurrentSentence() {
+    // The note box is refilled below: a note typed for the sentence it showed is written first.
+    SaveTypedNote();
     // The timeline takes the number as given, before the check below.
     PaintTimeline(w, w.CurrentSenIndex);
     w.CueWordCaption.clear();
@@ -115,6 +117,7 @@ void LessonEngine::ShowCurrentSentence() {
 
     // Note.
     w.SenNoteText.setText(std::u16string(TrimSpaces(w.SenNote)));
+    note_box_fill_ = NoteBoxFill{m, w.SenNoteText.text()};
     w.NoneNotePicture.setVisible(w.SenChineseCheck == 1 && w.SenNoteText.text().empty());
 
     // The sentence's practice starts afresh.

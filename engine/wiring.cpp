@@ -21,6 +21,7 @@ void LessonEngine::WireEvents() {
     w.SenWordLabel.Click = [this](int index) { SenWordLabel_Click(index); };
     w.NoneNoteLabel.Click = [this] { NoneNoteLabel_Click(); };
     w.NoneNotePicture.Click = [this] { NoneNoteLabel_Click(); };
+    w.SenNoteText.GotFocus = [this] { SenNoteText_GotFocus(); };
     w.SenNoteText.LostFocus = [this] { SenNoteText_LostFocus(); };
     w.Timer1.Tick = [this] { Timer1_Timer(); };
     w.WebWordFindLabel.MouseDown = [this](int, int, forms::Twips, forms::Twips) { WebWordFindLabel_MouseDown(); };

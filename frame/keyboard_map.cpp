@@ -48,10 +48,9 @@ void KeyboardMap::Form_KeyDown(int& keyCode, int /*shift*/) {
     }
 }
 
-void KeyboardMap::Form_KeyUp(int& /*keyCode*/, int /*shift*/) {
-    w.CtrlDown = false;
-    w.CtrlDownFlag = 0;
-}
+void KeyboardMap::Form_KeyUp(int& /*keyCode*/, int /*shift*/) { ReleaseCtrl(); }
+
+void KeyboardMap::Form_Deactivate() { ReleaseCtrl(); }
 
 void KeyboardMap::EmptyFillInInputOnNotice() {
     // The notice's own flag counts, whichever page is shown.
@@ -61,6 +60,11 @@ void KeyboardMap::EmptyFillInInputOnNotice() {
 void KeyboardMap::HoldCtrl() {
     w.CtrlDown = true;
     w.CtrlDownFlag = -1;
+}
+
+void KeyboardMap::ReleaseCtrl() {
+    w.CtrlDown = false;
+    w.CtrlDownFlag = 0;
 }
 
 // The Back and Next buttons of sentence study are the record of whether such a sentence exists.

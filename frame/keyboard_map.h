@@ -38,11 +38,15 @@ public:
     void Form_KeyDown(int& keyCode, int shift);
     // The release of any key ends the Ctrl-held state.
     void Form_KeyUp(int& keyCode, int shift);
+    // So does leaving the window: a key released in another window or in a notice never reaches
+    // Form_KeyUp, and a plain click on coming back must not mark a key word.
+    void Form_Deactivate();
 
 private:
     // --- the actions of the key table ---
     void EmptyFillInInputOnNotice();
     void HoldCtrl();
+    void ReleaseCtrl();
     void PreviousSentence();
     void NextSentence();
     void FirstSentence();

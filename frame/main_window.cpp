@@ -57,6 +57,7 @@ void MainWindow::WireStartUpAndShutDown() {
 void MainWindow::WireKeyboardMap() {
     KeyDown = [this](int& keyCode, int shift) { keyboardMap_.Form_KeyDown(keyCode, shift); };
     KeyUp = [this](int& keyCode, int shift) { keyboardMap_.Form_KeyUp(keyCode, shift); };
+    Deactivate = [this] { keyboardMap_.Form_Deactivate(); };
 }
 
 void MainWindow::WireWindowHandling() {

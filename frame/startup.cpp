@@ -198,7 +198,7 @@ void StartUpShutDown::WinTimer_Timer() {
 void StartUpShutDown::Form_Unload() {
     // A close by the window manager or the end of the session takes no focus first, so a note
     // still being typed would never see its box lose the focus: write it here.
-    if (w.SenNoteText.hasFocus()) IgnoringFailure([this] { p.engine.SenNoteText_LostFocus(); });
+    IgnoringFailure([this] { p.engine.SaveTypedNote(); });
     p.settings.SaveSettingsFile();
     UnloadMenuHolder();
 }

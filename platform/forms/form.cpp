@@ -302,6 +302,10 @@ void Form::unload() {
     if (observer_) observer_->formUnloaded(*this);
 }
 
+void Form::deactivate() {
+    if (loaded_) raise(Deactivate);
+}
+
 std::vector<Control*> Form::takeChanged() {
     std::vector<Control*> out = changed_.takeAll();
     for (Control* c : out) c->changed_ = false;

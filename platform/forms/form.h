@@ -22,7 +22,11 @@
 //   control gets the same key; a handler that sets the code to 0 stops it. Without a focused
 //   control the form gets every key. Nothing else is swallowed.
 // - A pop-up menu opened during a press ends the press: the release is the menu's. The same holds
-//   for a pop-up the host opens itself (a combo's drop-down list): it calls endPress().
+//   for a pop-up the host opens itself (a combo's drop-down list) and for a modal box or dialog,
+//   which takes the release wherever it opened: the host calls endPress() before it opens one.
+// - Keys released while another window is active never reach the form. The host tells the form
+//   when its window stops being the active one (deactivate()), and the form's Deactivate handler
+//   lets go of whatever it takes to be held.
 // - Hiding or disabling the focused control (or a container of it) takes the focus away with
 //   LostFocus; no other control receives it. Unloading it drops the focus silently.
 #include <functional>
@@ -135,6 +139,10 @@ public:
     bool loaded() const { return loaded_; }
     std::function<void()> Load;
     std::function<void()> Unload;
+    // The window stopped being the active window: the learner went to another window, or a modal
+    // box or dialog took the keyboard. Raises Deactivate while the form is loaded.
+    void deactivate();
+    std::function<void()> Deactivate;
 
     // --- focus and menus ---
     Control* activeControl() const;
@@ -153,8 +161,8 @@ public:
     void keyDown(int keyCode, int shift);
     void keyPress(int keyAscii);
     void keyUp(int keyCode, int shift);
-    // The host opened a pop-up of its own during a press (a combo's drop-down list): the release
-    // is the pop-up's. Drops the capture; raises nothing.
+    // The host opened a pop-up of its own during a press (a combo's drop-down list), or a modal
+    // box or dialog is about to open: the release is theirs. Drops the capture; raises nothing.
     void endPress();
     // The control that holds the mouse capture, or nullptr.
     Control* captured() const;

@@ -1,5 +1,6 @@
 #include "platform/testing/test_host.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/text/substr.h"
@@ -63,8 +64,19 @@ TestHost::~TestHost() = default;
 
 // --- dialogs ---
 
+void TestHost::modalOpening() {
+    ++modalsOpened_;
+    const std::vector<forms::Form*> open = forms_;  // a handler may make or drop a form
+    for (forms::Form* form : open) {
+        if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) continue;
+        form->endPress();
+        form->deactivate();
+    }
+}
+
 MessageAnswer TestHost::messageBox(std::u16string_view text, std::u16string_view title, platform::MessageIcon icon,
                                    MessageButtons buttons) {
+    modalOpening();
     MessageBoxCall call{std::u16string(text), std::u16string(title),
                         title.empty() ? programTitle_ : std::u16string(title), icon, buttons, firstButton(buttons),
                         clock_.now()};
@@ -84,6 +96,7 @@ MessageAnswer TestHost::messageBox(std::u16string_view text, std::u16string_view
 }
 
 std::optional<forms::Color> TestHost::chooseColor(forms::Color initial) {
+    modalOpening();
     ColorDialogCall call{initial, std::nullopt, clock_.now()};
     forms::Ms wait = 0;
     if (!colorAnswers_.empty()) {
@@ -170,20 +183,23 @@ void TestHost::release(forms::Control& c, int button, int shift, forms::Twips x,
 void TestHost::click(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
     forms::Form& form = reachable(c);
     const auto token = c.lifeToken();
+    const int modals = modalsOpened_;
     form.mouseDown(c, button, shift, x, y);
-    if (token.expired()) return;
+    if (token.expired() || modalsOpened_ != modals) return;  // a box the press opened took the release
     form.mouseUp(c, button, shift, x, y);
 }
 
 void TestHost::doubleClick(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
     forms::Form& form = reachable(c);
     const auto token = c.lifeToken();
+    const int modals = modalsOpened_;
     form.mouseDown(c, button, shift, x, y);
-    if (token.expired()) return;
+    if (token.expired() || modalsOpened_ != modals) return;
     form.mouseUp(c, button, shift, x, y);
     if (token.expired()) return;
+    const int modalsBeforeSecondPress = modalsOpened_;
     form.dblClick(c, button);
-    if (token.expired()) return;
+    if (token.expired() || modalsOpened_ != modalsBeforeSecondPress) return;
     form.mouseUp(c, button, shift, x, y);
 }
 
@@ -198,10 +214,11 @@ void TestHost::pick(forms::ListControl& list, int index) {
         throw std::logic_error(list.name() + " has no item " + std::to_string(index) + " to pick");
     forms::Form& form = reachable(list);
     const auto token = list.lifeToken();
+    const int modals = modalsOpened_;
     form.mouseDown(list, forms::kLeftButton, 0, 0, 0);
-    if (token.expired()) return;
+    if (token.expired() || modalsOpened_ != modals) return;
     list.setListIndex(index);
-    if (token.expired()) return;
+    if (token.expired() || modalsOpened_ != modals) return;
     form.mouseUp(list, forms::kLeftButton, 0, 0, 0);
 }
 

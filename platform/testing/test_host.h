@@ -11,6 +11,10 @@
 // A script that cannot happen (an answer the box has no button for, a pop-up item that is not in
 // the menu or cannot be picked, a click on a control a real mouse cannot reach) throws
 // std::logic_error, so a test cannot pass on an impossible gesture.
+//
+// The event order is the real one: a message box or the colour dialog opened during a gesture
+// takes its release (the form never sees it), and takes the keyboard from every window, so keys
+// still held are released where the form cannot see it.
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -104,6 +108,7 @@ public:
     std::size_t pendingAnswers() const;
 
     // --- mouse; x, y in twips relative to the control ---
+    // In click, doubleClick and pick a modal box opened by a press takes that press's release.
     // MouseDown, MouseUp, Click (a press on an input kind takes the focus first).
     void click(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0, forms::Twips y = 0);
     // MouseDown, MouseUp, Click, DblClick, MouseUp.
@@ -120,6 +125,11 @@ public:
     // A left click that picks item `index` (from 0) of a list or combo box: MouseDown, Click as
     // the selection is set, MouseUp.
     void pick(forms::ListControl& list, int index);
+
+    // --- windows ---
+    // The learner makes another window active (another program, a browser): keys pressed or
+    // released meanwhile never reach `form`.
+    void activateOtherWindow(forms::Form& form) { form.deactivate(); }
 
     // --- keyboard, to the form's focused control with key preview ---
     void keyDown(forms::Form& form, int keyCode, int shift = 0) { form.keyDown(keyCode, shift); }
@@ -139,6 +149,8 @@ private:
         forms::Ms advance_ms = 0;
     };
     static forms::Form& reachable(forms::Control& c);
+    // A modal box or dialog opens: it takes every form's press and the keyboard.
+    void modalOpening();
 
     forms::Clock clock_;
     FakeTextMetrics metrics_;
@@ -159,6 +171,7 @@ private:
     std::vector<std::string> openedUrls_;
     std::vector<std::filesystem::path> startedPrograms_;
     std::vector<forms::Form*> forms_;
+    int modalsOpened_ = 0;  // so a gesture can tell that a box took its release
 };
 
 }  // namespace testing

@@ -114,6 +114,16 @@ TEST(Notes, ThePlaceholderOpensTheBoxAndComesBackOnlyWithTheNextShowing) {
     }
 }
 
+// Mended: a click on the box beside the placeholder left the placeholder standing over what was typed.
+TEST(Notes, TheBoxTakingTheFocusBesideThePlaceholderHidesIt) {
+    Notes n(1);  // an empty note
+    trainer::Form1& w = n.app.w;
+    ASSERT_TRUE(w.NoneNotePicture.visible());
+    n.app.host.click(w.SenNoteText, forms::kLeftButton, 0, 6000, 100);
+    EXPECT_TRUE(w.SenNoteText.hasFocus());
+    EXPECT_FALSE(w.NoneNotePicture.visible());
+}
+
 TEST(Notes, ANoteThatCannotBeSavedIsReportedAndKept) {
     Notes n(1);
     std::filesystem::remove_all(n.app.At({u"Book"}));

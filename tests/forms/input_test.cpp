@@ -226,4 +226,60 @@ TEST_F(InputRouting, PopupMenuOpenedByAPressEndsThePress) {
     EXPECT_EQ(log.lines, (Lines{"NoneNoteLabel MouseDown"}));
 }
 
+// Mended: a box opened inside a mouse event took the release, the model kept the capture, and the
+// next press and release anywhere went to the control that opened the box.
+TEST_F(InputRouting, BoxOpenedByAPressOrDoubleClickEndsThePressSoTheNextClickGoesWhereItIsMade) {
+    struct Case {
+        const char* name;
+        bool on_double_click;
+        bool colour_dialog;
+    };
+    const Case cases[] = {
+        {"message box from a double click", true, false},
+        {"colour dialog from a double click", true, true},
+        {"message box from a press", false, false},
+    };
+    auto& word = form.add<forms::Label>("AllWordTextLabel", &page);
+    auto& other = form.add<forms::Label>("Label6", &page);
+    log.watch(word);
+    log.watch(other);
+    form.Deactivate = [&] { log.add("Form1 Deactivate"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto openBox = [&] {
+            if (c.colour_dialog) host.chooseColor(forms::Color{0});
+            else host.messageBox(u"早上好", u"中文", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        };
+        word.DblClick = [&] {
+            log.add("AllWordTextLabel DblClick");
+            if (c.on_double_click) openBox();
+        };
+        word.MouseDown = [&](int b, int, forms::Twips x, forms::Twips y) {
+            log.add("AllWordTextLabel MouseDown " + EventLog::args(b, x, y));
+            if (!c.on_double_click) openBox();
+        };
+        log.lines.clear();
+        if (c.on_double_click) host.doubleClick(word);
+        else host.click(word);
+        const std::string last = c.on_double_click ? "AllWordTextLabel DblClick" : "AllWordTextLabel MouseDown 1 0,0";
+        ASSERT_EQ(log.lines.back(), "Form1 Deactivate");  // the box took the keyboard, and the release
+        EXPECT_EQ(log.lines[log.lines.size() - 2], last);
+        EXPECT_EQ(form.captured(), nullptr);
+
+        log.lines.clear();
+        host.click(other, kRightButton);
+        EXPECT_EQ(log.lines, (Lines{"Label6 MouseDown 2 0,0", "Label6 MouseUp 2 0,0", "Label6 Click"}));
+    }
+}
+
+TEST_F(InputRouting, DeactivateIsRaisedOnlyWhileTheFormIsLoaded) {
+    int deactivated = 0;
+    form.Deactivate = [&] { ++deactivated; };
+    host.activateOtherWindow(form);
+    EXPECT_EQ(deactivated, 1);
+    form.unload();
+    host.activateOtherWindow(form);
+    EXPECT_EQ(deactivated, 1);
+}
+
 }  // namespace
