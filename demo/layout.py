@@ -24,6 +24,7 @@ sys.dont_write_bytecode = True  # keep compiled files out of the source folder
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import library  # noqa: E402
+import pictures  # noqa: E402
 from content import LESSONS, RTF_LESSONS, WORDS  # noqa: E402
 
 RECIPE_VERSION = 2           # raise when a media recipe below changes
@@ -273,7 +274,7 @@ def make_word(folder, word):
     return parts, recipe
 
 
-# --- sound effects and pictures ------------------------------------------------------------------
+# --- sound effects ------------------------------------------------------------------
 
 SOX_FORMAT = ["-r", "22050", "-b", "16", "-c", "1", "-e", "signed-integer"]
 
@@ -308,40 +309,15 @@ def make_sound(folder, name, chains, workdir):
     return parts, recipe
 
 
-def _box(fill, border):
-    return ["-size", "16x16", "xc:white", "-fill", fill, "-stroke", border, "-strokewidth", "1",
-            "-draw", "rectangle 1,1 14,14"]
-
-
-_TICK = ["-stroke", "#1a7f37", "-strokewidth", "2", "-fill", "none", "-draw", "polyline 4,8 7,11 12,4"]
-
-PICTURES = {
-    # switch pictures of the pages: an empty box is off, a ticked box is on
-    "check_0.jpg": _box("white", "#7a7a7a"),
-    "check_1.jpg": _box("white", "#7a7a7a") + _TICK,
-    # the video page's strip switches: a blue box, ticked when the strip is shown
-    "EnglishCheck_0.jpg": _box("#dde7f5", "#3f6fb5"),
-    "EnglishCheck_1.jpg": _box("#dde7f5", "#3f6fb5") + _TICK,
-    "ChineseCheck_0.jpg": _box("#f5e2dd", "#b5503f"),
-    "ChineseCheck_1.jpg": _box("#f5e2dd", "#b5503f") + _TICK,
-    # the sentence bar's check boxes and on/off switches
-    "0.jpg": _box("white", "#7a7a7a"),
-    "1.jpg": _box("white", "#7a7a7a") + _TICK,
-    "f.jpg": ["-size", "16x16", "xc:white", "-fill", "#c8c8c8", "-stroke", "#8a8a8a",
-              "-draw", "roundrectangle 0,4 15,11 3,3", "-fill", "white", "-draw", "circle 4,7.5 4,11"],
-    "t.jpg": ["-size", "16x16", "xc:white", "-fill", "#3f8fd2", "-stroke", "#2a6aa0",
-              "-draw", "roundrectangle 0,4 15,11 3,3", "-fill", "white", "-draw", "circle 11,7.5 11,11"],
-}
-
-
-def make_picture(folder, name, args):
+def make_picture(folder, name):
     parts = ["Bitmap", name]
-    recipe = digest([RECIPE_VERSION, args])
+    args, out_format = pictures.convert_args(name)
+    recipe = digest([RECIPE_VERSION, args, out_format])
     if folder.media_current(parts, recipe):
         return None
     out = folder.path(parts)
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    run(["convert"] + args + ["-quality", "95", "jpg:" + out + ".part"])
+    run(["convert"] + args + [out_format + out + ".part"])
     os.replace(out + ".part", out)
     return parts, recipe
 
@@ -392,7 +368,7 @@ def main(argv):
             concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
         small = [pool.submit(make_word, folder, w) for w in WORDS]
         small += [pool.submit(make_sound, folder, n, c, workdir) for n, c in SOUNDS.items()]
-        small += [pool.submit(make_picture, folder, n, a) for n, a in PICTURES.items()]
+        small += [pool.submit(make_picture, folder, n) for n in pictures.NAMES]
         with concurrent.futures.ThreadPoolExecutor(len(groups)) as outer:
             recordings = {parts: outer.submit(build_recording, folder, list(parts), lessons, pool, workdir)
                           for parts, lessons in groups.items()}

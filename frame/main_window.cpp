@@ -44,6 +44,7 @@ void MainWindow::WireEngine() {
 
 void MainWindow::WireModeTabs() {
     TabImage.Click = [this](int index) { tabs_.TabImage_Click(index); };
+    Label1.Click = [this](int index) { tabs_.TabCaption_Click(index); };
     SetFocusTimer.Tick = [this] { tabs_.SetFocusTimer_Timer(); };
 }
 

@@ -28,6 +28,24 @@ void ModeTabs::TabImage_Click(int index) {
     w.WindowsMediaPlayer3.pause();
 }
 
+void ModeTabs::TabCaption_Click(int index) {
+    struct Caption {
+        int label;
+        int tab;
+    };
+    static constexpr Caption kCaptions[] = {{17, trainer::AllWordMode},  {21, trainer::SenMode},
+                                            {18, trainer::TextMode},     {15, trainer::WriteWordMode},
+                                            {44, trainer::VideoMode},    {22, trainer::VoiceMode},
+                                            {40, trainer::ClickWordMode}, {47, trainer::CurrentWordMode}};
+    for (const Caption& caption : kCaptions) {
+        if (caption.label != index) continue;
+        int tab = caption.tab;
+        if (tab == trainer::WriteWordMode && !w.TabImage(tab).visible()) tab = trainer::PenMode;
+        if (w.TabImage(tab).visible()) TabImage_Click(tab);
+        return;
+    }
+}
+
 void ModeTabs::ShowModePage() {
     if (w.ModeIndex == trainer::VideoMode && !content::IsVideoBook(w.BookName)) {
         w.ModeIndex = trainer::SenMode;

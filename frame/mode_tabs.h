@@ -13,6 +13,10 @@ public:
     ModeTabs(trainer::Form1& window, FrameHooks& frame_hooks) : w(window), hooks(frame_hooks) {}
 
     void TabImage_Click(int index);
+    // A click on a tab's caption label Label1(index) clicks its tab; other Label1 items do nothing.
+    // (The captions are labels of their own over the tabs: without this the words a learner
+    // clicks would be dead.) The dictation caption belongs to whichever dictation tab is shown.
+    void TabCaption_Click(int index);
     void ShowModePage();
     void PlaceLessonTree();
     void SetModeFocus();

@@ -24,7 +24,8 @@ constexpr Design kDesign[] = {
     // The background picture's title strip, 1484 x 23 pixels, drawn first so everything lies on it.
     {.kind = Kind::Shape, .name = "TitleStrip", .left = 0, .top = 0, .width = 22260, .height = 345,
      .backColor = kStripBlue, .borderColor = kStripBlue, .backStyle = BackStyle::Opaque},
-    {.kind = Kind::Image, .name = "Image23", .left = 60, .top = 75, .width = 240, .height = 240},
+    {.kind = Kind::Image, .name = "Image23", .left = 60, .top = 75, .width = 240, .height = 240,
+     .picture = "Bitmap\\bar.png"},
     {.kind = Kind::Label, .name = "Label27", .left = 345, .top = 90, .caption = u"Velmora", .font = {u"新宋体", 9, true},
      .foreColor = kWhite, .autoSize = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Label, .name = "Label1", .left = kLineLeft, .top = kEnglishTopWithChinese, .font = kEnglishFont,

@@ -35,8 +35,8 @@ constexpr Design kDesign[] = {
      .width = 1215, .height = 405, .font = {u"新宋体", 18}, .foreColor = Color{0x00000000},
      .backColor = Color{0x00FFFFFF}, .visible = false, .borderStyle = BorderStyle::None},
     {.kind = Kind::PictureBox, .name = "WriteDoneCuePicture", .container = "WriteWordModePicture", .left = 195,
-     .top = 5690, .width = 7830, .height = 405, .backColor = Color{0x00FFFFFF}, .visible = false,
-     .borderStyle = BorderStyle::None},
+     .top = 5690, .width = 7830, .height = 405, .backColor = Color{0x00FFFFFF}, .picture = "Bitmap\\done.png",
+     .visible = false, .borderStyle = BorderStyle::None},
     {.kind = Kind::Label, .name = "WriteDoneCueLabel", .container = "WriteDoneCuePicture", .left = 360, .top = 105,
      .caption = u"本句已听写完成", .font = {u"新宋体", 9}, .foreColor = Color{0x00008000}, .autoSize = true,
      .backStyle = BackStyle::Transparent},
@@ -48,13 +48,13 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Label, .name = "Label1", .index = 27, .container = "ShowResultsPicture", .left = 600, .top = 150,
      .caption = u"0 / 0", .font = {u"新宋体", 9}, .autoSize = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Image, .name = "ProgressImage", .container = "ShowResultsPicture", .left = 1275, .top = 135,
-     .width = 1140, .height = 195, .picture = "Bitmap\\progress.jpg"},
+     .width = 1140, .height = 195, .picture = "Bitmap\\progress.png"},
     {.kind = Kind::PictureBox, .name = "ProgressPicture", .container = "ShowResultsPicture", .left = 1305,
      .top = 165, .width = 1080, .height = 135, .backColor = Color{0x00FBFBFB}, .borderStyle = BorderStyle::None},
     {.kind = Kind::PictureBox, .name = "WidthPicture", .container = "ProgressPicture", .left = -1080, .width = 1080,
      .height = 135, .backColor = Color{0x00C00000}, .borderStyle = BorderStyle::None},
     {.kind = Kind::Image, .name = "Image1", .container = "ShowResultsPicture", .left = 2505, .top = 105,
-     .width = 285, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\results.jpg"},
+     .width = 285, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\results.png"},
     // The results panel over the pages, hidden until the results are shown; its book page lists the
     // book's results entries.
     {.kind = Kind::PictureBox, .name = "ResultsPicture", .left = 420, .top = 525, .width = 11145, .height = 7500,
@@ -86,7 +86,7 @@ constexpr Design kDesign[] = {
     {.kind = Kind::ListBox, .name = "List1", .container = "ResultsPicture", .left = 5565, .top = 1230, .width = 5220,
      .height = 5460, .font = {u"新宋体", 9}, .foreColor = Color{0x00808080}},
     {.kind = Kind::Image, .name = "Image2", .container = "ResultsPicture", .left = 225, .top = 6885, .width = 240,
-     .height = 240},
+     .height = 240, .picture = "Bitmap\\help.png"},
     {.kind = Kind::Label, .name = "Label1", .index = 31, .container = "ResultsPicture", .left = 585, .top = 6925,
      .caption = u"点击句子即可听写该句", .font = {u"新宋体", 9}, .autoSize = true,
      .backStyle = BackStyle::Transparent},
@@ -122,14 +122,14 @@ constexpr Design kDesign[] = {
      .backStyle = BackStyle::Transparent},
     {.kind = Kind::Image, .name = "WriteSetImage", .container = "WriteWordModePicture", .left = 8375, .top = 135,
      .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
-     .picture = "Bitmap\\set.jpg"},
+     .picture = "Bitmap\\set.png"},
     // Parked left of the page until the window is laid out.
     {.kind = Kind::Label, .name = "WriteSetLabel", .container = "WriteWordModePicture", .left = -875, .top = 150,
      .caption = u"设置", .font = {u"新宋体", 9}, .visible = false, .autoSize = true,
      .backStyle = BackStyle::Transparent},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 3, .container = "WriteWordModePicture", .left = 195, .top = 6335,
-     .width = 240, .height = 240},
+     .width = 240, .height = 240, .picture = "Bitmap\\help.png"},
 };
 }  // namespace
 

@@ -51,10 +51,10 @@ constexpr Design kDesign[] = {
      .top = 6380, .font = {u"新宋体", 9}, .autoSize = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Image, .name = "Image3", .container = "CurrentWordModePicture", .left = 8375, .top = 135,
      .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
-     .picture = "Bitmap\\set.jpg"},
+     .picture = "Bitmap\\set.png"},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 6, .container = "CurrentWordModePicture", .left = 195, .top = 6335,
-     .width = 240, .height = 240},
+     .width = 240, .height = 240, .picture = "Bitmap\\help.png"},
 };
 }  // namespace
 

@@ -46,6 +46,8 @@ Form1::Form1(platform::Host& host)
     setWidth(12000);
     setHeight(8550);
     setBackColor(forms::Color{0x00F5EBE1});
+    // The header band behind the tabs and the window's buttons; its right end is FaceImage.
+    setPicture("Bitmap\\header.png");
 }
 
 forms::PictureBox* Form1::ModePage(int mode) const {

@@ -21,9 +21,19 @@ constexpr Twips kTitleButtonTop = 0;
 constexpr Twips kTitleButtonHeight = 330;
 
 // A tab picture, and its caption over the tab's lower part.
+constexpr std::string_view kTabPictures[] = {"",
+                                              "Bitmap\\tab1.png",
+                                              "Bitmap\\tab2.png",
+                                              "Bitmap\\tab3.png",
+                                              "Bitmap\\tab4.png",
+                                              "Bitmap\\tab5.png",
+                                              "Bitmap\\tab6.png",
+                                              "Bitmap\\tab7.png",
+                                              "Bitmap\\tab8.png",
+                                              "Bitmap\\tab9.png"};
 constexpr Design Tab(int index, Twips left, Twips width = kTabWidth) {
     return {.kind = Kind::Image, .name = "TabImage", .index = index, .left = left, .top = kTabTop, .width = width,
-            .height = kTabHeight, .pointer = MousePointer::Custom};
+            .height = kTabHeight, .pointer = MousePointer::Custom, .picture = kTabPictures[index]};
 }
 constexpr Design TabCaption(int index, Twips tab_left, std::u16string_view text) {
     return {.kind = Kind::Label, .name = "Label1", .index = index, .left = tab_left + kTabCaptionIndent,
@@ -42,13 +52,14 @@ constexpr Design kDesign[] = {
     // Decoration pieces: the right end of the header band, a piece of a vertical strip and a piece of
     // the bottom band. The first maximise tiles copies of each along the larger window's edges.
     {.kind = Kind::Image, .name = "FaceImage", .index = 0, .left = 11160, .top = 0, .width = 840, .height = 1425,
-     .picture = "Bitmap\\face.jpg"},
+     .picture = "Bitmap\\face.png"},
     {.kind = Kind::Image, .name = "Image6", .index = 0, .left = 2475, .top = 7100, .width = 330, .height = 1035,
-     .picture = "Bitmap\\strip.jpg"},
+     .picture = "Bitmap\\strip.png"},
     {.kind = Kind::Image, .name = "Image5", .index = 0, .left = 0, .top = 8115, .width = 2400, .height = 435,
-     .picture = "Bitmap\\band.jpg", .visible = false},
+     .picture = "Bitmap\\band.png", .visible = false},
     // The marker lies behind the tabs, so a click on the current tab still reaches the tab.
-    {.kind = Kind::Image, .name = "CurrentSelectImage", .left = 135, .top = kTabTop, .width = 1110, .height = 1050},
+    {.kind = Kind::Image, .name = "CurrentSelectImage", .left = 135, .top = kTabTop, .width = 1110, .height = 1050,
+     .picture = "Bitmap\\tabmark.png"},
     {.kind = Kind::Shape, .name = "TabShape", .left = 135, .top = kTabTop, .width = 1005, .height = 1065,
      .borderColor = Color{0x00FFC0C0}, .visible = false, .shape = ShapeType::RoundedRectangle},
     // On screen, left to right: 2, 1, 3, 8, 6, 9, 4 or 7, 5.
@@ -70,7 +81,8 @@ constexpr Design kDesign[] = {
     TabCaption(40, 3531, u"句子回想"),
     TabCaption(47, 5785, u"单词填空"),
     // Covers the video tab for books without video; the lesson load shows and hides it.
-    {.kind = Kind::Image, .name = "IconImage", .index = 7, .left = 7980, .top = 0, .width = 1215, .height = 1425},
+    {.kind = Kind::Image, .name = "IconImage", .index = 7, .left = 7980, .top = 0, .width = 1215, .height = 1425,
+     .picture = "Bitmap\\novideo.png"},
     // The window's own buttons. Their pictures are the implementer's; a glyph caption stands in.
     {.kind = Kind::Button, .name = "MiniCommand", .left = 10305, .top = kTitleButtonTop, .width = 495,
      .height = kTitleButtonHeight, .caption = u"－", .toolTip = u"最小化"},
@@ -158,8 +170,8 @@ MainFrameControls::MainFrameControls(Form& form)
       WindowsMediaPlayer2(AddPlayer(form, "WindowsMediaPlayer2", SoftPicture, 0, 0, 15, 15)) {
     WindowsMediaPlayer2.setVisible(false);
     // The tree's pictures: 1 for a lesson node, 2 for a book node.
-    ImageList1.addImage("Bitmap\\lesson.jpg");
-    ImageList1.addImage("Bitmap\\book.jpg");
+    ImageList1.addImage("Bitmap\\lesson.png");
+    ImageList1.addImage("Bitmap\\book.png");
 }
 
 }  // namespace trainer

@@ -56,10 +56,10 @@ constexpr Design kDesign[] = {
      .width = 130, .height = 5750, .backColor = Color{0x00FFF7F0}, .backStyle = BackStyle::Opaque},
     {.kind = Kind::Image, .name = "PrintSetImage", .container = "WriteModePicture", .left = 8375, .top = 135,
      .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
-     .picture = "Bitmap\\set.jpg"},
+     .picture = "Bitmap\\set.png"},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 5, .container = "WriteModePicture", .left = 195, .top = 6335,
-     .width = 240, .height = 240},
+     .width = 240, .height = 240, .picture = "Bitmap\\help.png"},
 };
 }  // namespace
 

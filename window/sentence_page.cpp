@@ -32,7 +32,7 @@ constexpr Design kDesign[] = {
      .caption = u"注释：", .font = {u"新宋体", 9}, .foreColor = kNoteGrey, .autoSize = true,
      .backStyle = BackStyle::Transparent},
     {.kind = Kind::Image, .name = "SenNoteCheckImage", .container = "SenModePicture", .left = 60, .top = 1680,
-     .width = 150, .height = 150},
+     .width = 150, .height = 150, .picture = "Bitmap\\note.png"},
     {.kind = Kind::TextBox, .name = "SenNoteText", .container = "SenModePicture", .left = 780, .top = 1680,
      .width = 8115, .height = 1500, .font = {u"新宋体", 9}, .foreColor = kNoteGrey, .backColor = Color{0x00FFFFFF},
      .multiLine = true, .borderStyle = BorderStyle::None},
@@ -56,10 +56,10 @@ constexpr Design kDesign[] = {
      .backStyle = BackStyle::Transparent},
     {.kind = Kind::Image, .name = "SenModeSetImage", .container = "SenModePicture", .left = 8375, .top = 135,
      .width = 390, .height = 225, .pointer = MousePointer::Custom, .mouseIcon = "hand.cur",
-     .picture = "Bitmap\\set.jpg"},
+     .picture = "Bitmap\\set.png"},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 1, .container = "SenModePicture", .left = 195, .top = 6335,
-     .width = 240, .height = 240},
+     .width = 240, .height = 240, .picture = "Bitmap\\help.png"},
 };
 }  // namespace
 

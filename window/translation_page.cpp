@@ -21,12 +21,13 @@ constexpr Design kDesign[] = {
     {.kind = Kind::PictureBox, .name = "MainPicture", .container = "TextPicture", .top = 750, .width = 8535,
      .height = 5705, .backColor = Color{0x00FFFFFF}, .borderStyle = BorderStyle::None},
     {.kind = Kind::Image, .name = "VScrollImage", .container = "TextPicture", .left = 8565, .top = -75, .width = 270,
-     .height = 21000, .picture = "Bitmap\\vscroll.jpg"},
+     .height = 21000, .picture = "Bitmap\\vscroll.png"},
     {.kind = Kind::Image, .name = "MoveImage", .container = "TextPicture", .left = 8580, .top = 255, .width = 240,
-     .height = 555, .picture = "Bitmap\\thumb.jpg"},
-    {.kind = Kind::Button, .name = "UpCommand", .container = "TextPicture", .left = 8580, .width = 240, .height = 255},
+     .height = 555, .picture = "Bitmap\\thumb.png"},
+    {.kind = Kind::Button, .name = "UpCommand", .container = "TextPicture", .left = 8580, .width = 240, .height = 255,
+     .picture = "Bitmap\\up.png"},
     {.kind = Kind::Button, .name = "DownCommand", .container = "TextPicture", .left = 8580, .top = 5435, .width = 240,
-     .height = 255},
+     .height = 255, .picture = "Bitmap\\down.png"},
     // Templates of the per-sentence rows; every row copies them.
     {.kind = Kind::Label, .name = "EnglishTextLabel", .index = 0, .container = "MainPicture", .left = 500, .top = -345,
      .width = 525, .height = 315, .font = {u"Times New Roman", 14.25, false, false, false, kCharsetAnsi},
@@ -41,7 +42,7 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Line, .name = "SenLine", .index = 0, .container = "MainPicture", .borderColor = Color{0x00C0C0C0},
      .visible = false},
     {.kind = Kind::Image, .name = "HornImage", .index = 0, .container = "MainPicture", .left = 15, .top = -330,
-     .width = 945, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\horn.jpg", .visible = false},
+     .width = 945, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\horn.png", .visible = false},
     // The page's key sink: it only receives keys, from the holder above the window's top.
     {.kind = Kind::ComboBox, .name = "Combo1", .container = "SoftPicture", .width = 1590, .height = 300},
     // The toolbar: the cover-mode menu, covering everything again, and the cover mode's hint.
@@ -53,7 +54,7 @@ constexpr Design kDesign[] = {
      .width = 8445, .height = 180, .font = {u"新宋体", 9}, .backStyle = BackStyle::Transparent},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 4, .container = "TextModePicture", .left = 195, .top = 6245,
-     .width = 240, .height = 240},
+     .width = 240, .height = 240, .picture = "Bitmap\\help.png"},
 };
 }  // namespace
 

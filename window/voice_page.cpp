@@ -39,7 +39,7 @@ constexpr Design kDesign[] = {
      .width = 1200, .height = 375, .caption = u"下一句", .foreColor = kButtonText},
     // The help line's icon; it drags the window (the array is the main frame's).
     {.kind = Kind::Image, .name = "IconImage", .index = 2, .container = "VoiceModePicture", .left = 195, .top = 6245,
-     .width = 240, .height = 240},
+     .width = 240, .height = 240, .picture = "Bitmap\\help.png"},
 };
 }  // namespace
 

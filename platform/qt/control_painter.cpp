@@ -68,6 +68,21 @@ void paintFrameDecoration(QPainter& p, const forms::Control& frame, const QRect&
 
 }  // namespace
 
+void paintStandIn(QPainter& p, const QRect& r, const QString& text) {
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.fillRect(r, QColor(0xF0, 0xF0, 0xF0));
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (!text.isEmpty()) {
+        p.setFont(toQFont(forms::Font{u"新宋体", 9}));
+        p.setPen(Qt::black);
+        p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    p.restore();
+}
+
 QRect controlRect(const forms::Control& c) { return pixelRect(c.left(), c.top(), c.width(), c.height()); }
 
 void paintContainer(QPainter& p, const forms::Control& container, const QRect& area, PictureStore& pictures) {
@@ -85,10 +100,14 @@ void paintContainer(QPainter& p, const forms::Control& container, const QRect& a
             paintShape(p, *shape);
         } else if (const auto* line = dynamic_cast<const forms::Line*>(c)) {
             paintLine(p, *line);
-        } else if (const QPixmap& picture = pictures.picture(c->picture()); !picture.isNull()) {
+        } else if (c->kind() == forms::Kind::Image) {
             const QRect r = controlRect(*c);
-            p.setClipRect(r, Qt::IntersectClip);
-            p.drawPixmap(r.topLeft(), picture);
+            if (const QPixmap& picture = pictures.picture(c->picture()); !picture.isNull()) {
+                p.setClipRect(r, Qt::IntersectClip);
+                p.drawPixmap(r.topLeft(), picture);
+            } else {
+                paintStandIn(p, r, toQString(c->toolTipText()));  // never an invisible hot spot
+            }
         }
         p.restore();
     }

@@ -15,6 +15,10 @@ namespace qthost {
 
 void paintContainer(QPainter& painter, const forms::Control& container, const QRect& area, PictureStore& pictures);
 
+// What a picture control shows while its picture file is missing: a plain framed box with `text`
+// (its tooltip), so it stays visible and usable.
+void paintStandIn(QPainter& painter, const QRect& area, const QString& text);
+
 // The pixel rectangle of a control in its container.
 QRect controlRect(const forms::Control& control);
 

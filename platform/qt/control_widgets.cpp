@@ -30,10 +30,24 @@ void ButtonWidget::paintEvent(QPaintEvent* event) {
         return;
     }
     const std::string* name = &button->picture();
-    if (isDown() && !button->downPicture().empty()) name = &button->downPicture();
-    else if (underMouse() && !button->hoverPicture().empty()) name = &button->hoverPicture();
+    const bool down = isDown();
+    const bool ownDownPicture = down && !button->downPicture().empty();
+    if (ownDownPicture) name = &button->downPicture();
+    else if (!down && underMouse() && !button->hoverPicture().empty()) name = &button->hoverPicture();
+    const QPixmap& picture = pictures_.picture(*name);
+    if (picture.isNull()) {
+        // A missing picture: a plain button with the caption, or the tooltip where it has none.
+        QPushButton::paintEvent(event);
+        if (!text().isEmpty()) return;
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect().adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, toolTip());
+        return;
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pictures_.picture(*name));
+    // Without a picture of its own for the pressed state, the picture sinks a pixel while pressed.
+    const int sink = down && !ownDownPicture ? 1 : 0;
+    painter.drawPixmap(sink, sink, picture);
     if (text().isEmpty()) return;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(rect(), Qt::AlignCenter, text());

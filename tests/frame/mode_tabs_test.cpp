@@ -68,6 +68,31 @@ TEST_P(TabClickTest, StopsTimersAndPlayersShowsThePageAndFocusesItsInput) {
     EXPECT_EQ(app.host.fakeMedia().heard("WindowsMediaPlayer1"), heard);
 }
 
+// Mends dead captions: the words on a tab are labels of their own, and a click on them switches
+// the page as a click on the tab's picture does, marker and all.
+TEST_P(TabClickTest, ACaptionClickSwitchesAsItsTabDoes) {
+    const TabCase& c = GetParam();
+    TrainerApp app;
+    StartPlaying(app, c.write_mode);
+    frame::MainWindow& w = app.w;
+    constexpr int kCaptionOfTab[] = {0, 17, 21, 18, 15, 44, 22, 15, 40, 47};
+
+    app.host.click(w.Label1(kCaptionOfTab[c.tab]));
+
+    EXPECT_EQ(w.ModeIndex, c.tab);
+    for (int mode = 1; mode <= 9; ++mode) EXPECT_EQ(w.ModePage(mode)->visible(), mode == c.tab) << mode;
+    EXPECT_EQ(w.CurrentSelectImage.left(), w.TabImage(c.tab).left() - 30);
+    EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Paused);
+}
+
+TEST(TabCaption, OtherLabelsOfTheArraySwitchNothing) {
+    TrainerApp app;
+    StartPlaying(app, u"2");
+    app.host.click(app.w.Label1(38));  // the sentence page's help line
+    EXPECT_EQ(app.w.ModeIndex, trainer::SenMode);
+    EXPECT_TRUE(app.w.SenModePicture.visible());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tabs, TabClickTest,
     ::testing::Values(TabCase{"full_text", 1, u"2", [](frame::MainWindow& w) -> forms::Control* { return &w.Combo2; }},

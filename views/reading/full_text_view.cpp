@@ -19,6 +19,8 @@ void FullTextView::WireEvents() {
     w.OnlyShowEnglishCommand.Click = [this] { OnlyShowEnglishCommand_Click(); };
     w.ShowTextModeCommand.Click = [this] { ShowTextModeCommand_Click(); };
     w.AllChineseCheckLabel.Click = [this] { AllChineseCheckLabel_Click(); };
+    // The check picture lies over the caption's leading blanks: a click on it is a click on the switch.
+    w.AllChineseCheckImage.Click = [this] { AllChineseCheckLabel_Click(); };
 
     // Reading aloud.
     w.AllReadCommand.Click = [this] { AllReadCommand_Click(); };
