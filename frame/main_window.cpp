@@ -4,10 +4,12 @@ namespace frame {
 
 MainWindow::MainWindow(platform::Host& host)
     : trainer::Form1(host),
+      holder_(host),
       engine_(*this, engineHooks_),
+      menus_(*this, holder_, engine_, engineHooks_, menuHooks_),
       tabs_(*this, frameHooks_),
-      settings_(*this, marks_),
-      startUp_({*this, engine_, engineHooks_, frameHooks_, marks_, tabs_, settings_}),
+      settings_(*this, holder_, menus_),
+      startUp_({*this, engine_, engineHooks_, frameHooks_, holder_, menus_, tabs_, settings_}),
       keyboardMap_(*this, engine_, frameHooks_),
       windowHandling_(*this, frameHooks_, tabs_),
       reflow_(*this, engine_, engineHooks_, frameHooks_, tabs_),
@@ -16,13 +18,13 @@ MainWindow::MainWindow(platform::Host& host)
       results_(*this, engine_, engineHooks_),
       dictation_(*this, engine_, wordCue_, results_),
       fullText_(*this, engine_, engineHooks_),
-      translation_(*this, engine_, engineHooks_, marks_),
+      translation_(*this, engine_, engineHooks_, holder_),
       sentenceStudy_(*this),
       video_(*this, engine_, engineHooks_),
       hoverFocus_(*this),
       penView_(*this, engine_),
       recallView_(*this, engine_, wordCue_),
-      fillInView_(*this, engine_, marks_),
+      fillInView_(*this, engine_, holder_),
       voiceView_(*this, engine_) {
     WireEngine();
     WireModeTabs();
@@ -34,6 +36,7 @@ MainWindow::MainWindow(platform::Host& host)
     WireFullText();
     WireTranslationStudyAndVideoPages();
     WireSpellingRecallFillInFollowRead();
+    WireMenus();
 }
 
 void MainWindow::WireEngine() {
@@ -103,7 +106,6 @@ void MainWindow::WireDictation() {
     frameHooks_.WriteRestCommand_Click = [this] { dictation_.WriteRestCommand_Click(); };
     frameHooks_.Command2_Click = [this] { dictation_.Command2_Click(); };
     frameHooks_.Command3_Click = [this] { dictation_.Command3_Click(); };
-    // The settings button's menu "听写测试设置" lands with the menu holder.
 }
 
 void MainWindow::WireSpellingRecallFillInFollowRead() {
@@ -123,7 +125,6 @@ void MainWindow::WireSpellingRecallFillInFollowRead() {
     frameHooks_.Command6_Click = [this] { fillInView_.Command6_Click(); };
     frameHooks_.Command9_Click = [this] { fillInView_.Command9_Click(); };
     frameHooks_.SetCue = [this] { fillInView_.SetCue(); };
-    // The settings pictures' menus ("自由拼写设置", "句子回想设置", "单词填空设置") land with the menu holder.
 }
 
 void MainWindow::WireFullText() {
@@ -134,8 +135,6 @@ void MainWindow::WireFullText() {
     engineHooks_.ScrollFullTextToSentence = [this] { fullText_.ScrollFullTextToSentence(); };
     engineHooks_.ArrangeTextToolbar = [this] { fullText_.ArrangeTextToolbar(); };
     Timer5.Tick = [this] { fullText_.Timer5_Timer(); };
-    // The settings picture's menu "全文模式设置" (AllModeSet) lands with the menu holder, which fills
-    // fullText_.PopupAllModeSet.
 }
 
 void MainWindow::WireTranslationStudyAndVideoPages() {
@@ -152,8 +151,20 @@ void MainWindow::WireTranslationStudyAndVideoPages() {
     engineHooks_.SetPos = [this] { video_.SetPos(); };
     frameHooks_.ResetCommand_Click = [this] { translation_.ResetCommand_Click(); };
     AllReadTimer.Tick = [this] { video_.AllReadTimer_Timer(); };
-    // The settings menus of the translation and sentence-study pages (YL, SenModeSet) land with the
-    // menu holder, which fills translation_.PopupCoverModeMenu and sentenceStudy_.PopupSenModeSetMenu.
+}
+
+void MainWindow::WireMenus() {
+    menus_.WireEvents();
+    menuHooks_.SetCue = [this] { fillInView_.SetCue(); };
+    menuHooks_.ShowResults = [this] { results_.ShowResults(); };
+    // Each page's settings button pops up its own top menu of the holder at the mouse.
+    fullText_.PopupAllModeSet = [this] { popupMenu(holder_.AllModeSet); };
+    sentenceStudy_.PopupSenModeSetMenu = [this] { popupMenu(holder_.SenModeSet); };
+    translation_.PopupCoverModeMenu = [this] { popupMenu(holder_.YL); };
+    dictation_.PopupWriteSetMenu = [this] { popupMenu(holder_.WriteSet); };
+    penView_.PopupPenModeSet = [this] { popupMenu(holder_.PenModeSet); };
+    recallView_.PopupClickSet = [this] { popupMenu(holder_.ClickSet); };
+    fillInView_.PopupCurrentWordModeSet = [this] { popupMenu(holder_.CurrentWordModeSet); };
 }
 
 }  // namespace frame

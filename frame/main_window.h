@@ -1,6 +1,6 @@
 #pragma once
 // The trainer's main window with everything that works on it: the composition root of Sorvane. It
-// builds the window (Form1), the lesson engine, the menu holder's marks and the frame's own parts
+// builds the window (Form1), the lesson engine, the menu holder (Form2) and the frame's own parts
 // (tabs, settings, start-up and shut-down), fills the hooks the frame owns and wires each partner's
 // events in a function of its own. It computes nothing; showing it runs start-up.
 #include "engine/hooks.h"
@@ -13,6 +13,8 @@
 #include "frame/startup.h"
 #include "frame/window_handling.h"
 #include "frame/window_layout.h"
+#include "menus/form2.h"
+#include "menus/settings_menus.h"
 #include "views/practice/dictation_view.h"
 #include "views/practice/fill_in_view.h"
 #include "views/practice/pen_view.h"
@@ -26,7 +28,6 @@
 #include "views/reading/translation_view.h"
 #include "views/reading/video_view.h"
 #include "window/form1.h"
-#include "window/menu_marks.h"
 
 namespace platform {
 class Host;
@@ -41,7 +42,8 @@ public:
     engine::LessonEngine& engine() { return engine_; }
     engine::EngineHooks& engineHooks() { return engineHooks_; }
     FrameHooks& frameHooks() { return frameHooks_; }
-    trainer::MenuMarks& menuMarks() { return marks_; }
+    menus::Form2& menuHolder() { return holder_; }
+    menus::SettingsMenus& menus() { return menus_; }
     ModeTabs& tabs() { return tabs_; }
     SettingsStages& settings() { return settings_; }
     StartUpShutDown& startUp() { return startUp_; }
@@ -73,11 +75,14 @@ private:
     void WireFullText();
     void WireTranslationStudyAndVideoPages();
     void WireSpellingRecallFillInFollowRead();
+    void WireMenus();
 
     engine::EngineHooks engineHooks_;
     FrameHooks frameHooks_;
-    trainer::MenuMarks marks_;
+    menus::Form2 holder_;
     engine::LessonEngine engine_;
+    menus::MenuHooks menuHooks_;
+    menus::SettingsMenus menus_;
     ModeTabs tabs_;
     SettingsStages settings_;
     StartUpShutDown startUp_;

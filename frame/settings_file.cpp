@@ -44,9 +44,14 @@ public:
 
     // A text field start-up compares with numbers: kept as it stands when it reads as one.
     void NumberText(std::size_t k, std::u16string& target) {
+        NumberText(k, target, [](double) { return true; });
+    }
+    template <typename Usable>
+    void NumberText(std::size_t k, std::u16string& target, Usable usable) {
         const auto text = Field(k);
         if (!text) return;
-        if (!content::ReadNumberText(*text, Program::Trainer)) return Bad(k);
+        const auto value = content::ReadNumberText(*text, Program::Trainer);
+        if (!value || !usable(*value)) return Bad(k);
         target = std::u16string(*text);
     }
 
@@ -107,7 +112,8 @@ TrainerSettingsRead ReadTrainerSettings(std::u16string_view plain_text) {
     f.Truth(30, s.CurrentWordPron);
     f.Truth(31, s.CurrentWordEnglish);
     f.Truth(32, s.CurrentWordRead);
-    f.NumberText(33, s.WriteMode);
+    // Neither variant would leave both dictation tabs shown, one over the other, and no mark set.
+    f.NumberText(33, s.WriteMode, [](double variant) { return variant == 1 || variant == 2; });
     return read;
 }
 
@@ -136,16 +142,5 @@ bool TextFieldEquals(std::u16string_view field_text, int number) {
 }
 
 bool MaximiseAtStart(std::u16string_view max_flag_text) { return max_flag_text == u"1"; }
-
-std::optional<std::size_t> CheckedItem(std::span<const int> values, double value) {
-    for (std::size_t k = 0; k < values.size(); ++k)
-        if (values[k] == value) return k;
-    return std::nullopt;
-}
-
-std::optional<std::size_t> CheckedItem(std::span<const int> values, std::u16string_view field_text) {
-    const auto value = content::ReadNumberText(field_text, Program::Trainer);
-    return value ? CheckedItem(values, *value) : std::nullopt;
-}
 
 }  // namespace frame

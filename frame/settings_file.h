@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,7 +66,7 @@ struct TrainerSettings {
     bool CurrentWordPron = true;        // 30
     bool CurrentWordEnglish = true;     // 31
     bool CurrentWordRead = true;        // 32
-    std::u16string WriteMode = u"1";    // 33: "自由拼写模式", the first item of both variant menus
+    std::u16string WriteMode = u"2";    // 33: the dictation test holds the shared tab, as designed
 
     bool operator==(const TrainerSettings&) const = default;
 };
@@ -75,7 +74,7 @@ struct TrainerSettings {
 // Unusable values, which take their default (content::FieldState::Bad): a number field that does
 // not begin with a number or is too large to convert; a text field 7, 8, 9 or 33 whose whole text
 // is not a number (start-up compares them with numbers); field 1 not a lesson node of the book
-// table; field 2 below 1; field 3 outside 1 to 9; a read count outside 0..kMaxReadCount; a pause
+// table; field 2 below 1; field 3 outside 1 to 9; field 33 naming neither variant (1 or 2); a read count outside 0..kMaxReadCount; a pause
 // outside kMinPauseMs..kMaxPauseMs once rounded; a switch or play mode outside 16 bits; a key-word
 // colour outside 0..0xFFFFFF or black, the words' own colour, which would hide every mark; a truth
 // value that is neither "True", "False" nor a number. Field 6 takes any text.
@@ -96,22 +95,5 @@ bool TextFieldEquals(std::u16string_view field_text, int number);
 
 // The maximise timer compares field 6 as text: only exactly "1" maximises.
 bool MaximiseAtStart(std::u16string_view max_flag_text);
-
-// ---- The menus' values, shared by the settings and the menu holder. Item k of a family stands
-// for values[k].
-
-// SenModeRead0-7, WriteModeRead0-7, AllModeRead0-7, ClickModeRead0-7, PenModeRead0-7.
-inline constexpr std::array<int, 8> kReadCountValues{0, 1, 2, 3, 5, 8, 10, 20};
-// SenReadTime0-8 and the like; 10 ms stands for no pause.
-inline constexpr std::array<int, 9> kPauseValuesMs{10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
-// WriteSet1-WriteSet5: item k is WriteSet(k + 1).
-inline constexpr std::array<int, 5> kPassMarkValues{100, 90, 80, 70, 60};
-// RS1-RS3: item k is RS(k + 1).
-inline constexpr std::array<int, 3> kCoverModeValues{1, 2, 3};
-
-// The item a value checks; nullopt when it is none of the family's values (no item checked).
-std::optional<std::size_t> CheckedItem(std::span<const int> values, double value);
-// The same for a text field, compared as a number (fields 8 and 9).
-std::optional<std::size_t> CheckedItem(std::span<const int> values, std::u16string_view field_text);
 
 }  // namespace frame

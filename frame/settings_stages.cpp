@@ -16,24 +16,11 @@ namespace frame {
 
 namespace {
 
-using trainer::MenuMarks;
-
 constexpr std::u16string_view kSettingsFolder = u"SETTING";
 constexpr std::u16string_view kSettingsFile = u"Set.dat";
-constexpr std::u16string_view kShowChinese = u"显示中文";  // the item's caption while the line is hidden
-constexpr std::u16string_view kHideChinese = u"隐藏中文";
 constexpr forms::Twips kClosedStripHeight = 15;
 constexpr forms::Twips kEnglishStripMargin = 30;
 constexpr forms::Twips kChineseStripMargin = 90;
-constexpr int kNoVariant = 0;  // a field 33 that names neither variant
-
-// The check marks of a family: item k checked exactly when the value is the family's k-th value.
-template <std::size_t N>
-void CheckFamilyItem(MenuMarks& marks, std::string_view family, const std::array<int, N>& values, double value,
-                     std::size_t first_item = 0) {
-    const auto checked = CheckedItem(values, value);
-    for (std::size_t k = 0; k < N; ++k) marks.setChecked(MenuMarks::Item(family, k + first_item), checked == k);
-}
 
 // "3、9、12-33": the field numbers of a notice, runs joined.
 std::u16string FieldList(const TrainerSettingsRead& read) {
@@ -70,21 +57,22 @@ void SettingsStages::ReadSettingsFile() {
     w.WriteEnglishCheck = s.WriteEnglishCheck;
     w.WriteChineseCheck = s.WriteChineseCheck;
     w.PlayMode = s.PlayMode;
-    marks_.setChecked("SetPlayMode1", s.PlayMode == 0);
-    marks_.setChecked("SetPlayMode2", s.PlayMode != 0);
+    menus_.MarkPlayMode();
     ApplyVideoStrips();
     w.Label6 = forms::Color{s.KeyWordColor};
-    marks_.setChecked("CurrentWordChinese", s.CurrentWordChinese);
-    marks_.setChecked("CurrentWordPron", s.CurrentWordPron);
-    marks_.setChecked("CurrentWordEnglish", s.CurrentWordEnglish);
-    marks_.setChecked("CurrentWordRead", s.CurrentWordRead);
+    holder_.CurrentWordChinese.setChecked(s.CurrentWordChinese);
+    holder_.CurrentWordPron.setChecked(s.CurrentWordPron);
+    holder_.CurrentWordEnglish.setChecked(s.CurrentWordEnglish);
+    holder_.CurrentWordRead.setChecked(s.CurrentWordRead);
 
     w.LessonNodeIndex = s.LessonNodeIndex;
     w.StartSenIndex = s.StartSenIndex;
     w.ModeIndex = s.ModeIndex;
     w.PointMode = s.PointMode;
     w.SetFraction = s.SetFraction;
-    ApplyPassMarkAndCoverMarks();
+    // Compared as numbers: "90.0" marks "90分"; a value no item offers marks none and still holds.
+    menus_.MarkPassMark();
+    menus_.MarkCoverMode();
 }
 
 void SettingsStages::ApplyRepeats() {
@@ -100,35 +88,20 @@ void SettingsStages::ApplyRepeats() {
                               {w.AllReadCount, w.Timer5, s.AllReadCount, s.AllPauseMs},
                               {w.ClickReadCount, w.Timer6, s.ClickReadCount, s.ClickPauseMs},
                               {w.PenReadCount, w.Timer7, s.PenReadCount, s.PenPauseMs}};
-    for (std::size_t m = 0; m < std::size(repeats); ++m) {
-        const Repeat& r = repeats[m];
-        // A count or pause that no item offers checks none and is used as it stands.
+    for (const Repeat& r : repeats) {
         r.count = r.saved_count;
-        CheckFamilyItem(marks_, trainer::kReadCountFamilies[m], kReadCountValues, r.count);
         r.pause.setInterval(r.saved_pause_ms);
-        CheckFamilyItem(marks_, trainer::kPauseFamilies[m], kPauseValuesMs, static_cast<double>(r.pause.interval()));
     }
+    // A count or pause that no item offers marks none and is used as it stands.
+    menus_.MarkRepeats();
 }
 
 void SettingsStages::ApplyChineseSwitches() {
     const TrainerSettings& s = read_.values;
-    const std::filesystem::path app = w.host().appFolder();
-
     w.SenChineseCheck = s.SenChineseCheck;
-    const bool sen_shown = w.SenChineseCheck != 0;
-    marks_.setCaption("SenModeChinese", std::u16string(sen_shown ? kHideChinese : kShowChinese));
-    w.SenChineseCheckImage.setPicture(CheckPicture(app, sen_shown));
-    w.SenChineseLabel.setVisible(sen_shown);
-    w.NoneNotePicture.setVisible(sen_shown);
-    w.SenNoteText.setVisible(sen_shown);
-
     w.ClickChineseCheck = s.ClickChineseCheck;
-    marks_.setCaption("ClickSetChinese", std::u16string(w.ClickChineseCheck != 0 ? kHideChinese : kShowChinese));
-    w.ClickWordChineseLabel.setVisible(w.ClickChineseCheck != 0);
-
     w.WordChineseCheck = s.WordChineseCheck;
-    marks_.setCaption("SenSetChinese", std::u16string(w.WordChineseCheck != 0 ? kHideChinese : kShowChinese));
-    w.WriteWordChineseLabel.setVisible(w.WordChineseCheck != 0);
+    menus_.ShowChineseSwitches();
 }
 
 void SettingsStages::ApplyVideoStrips() {
@@ -159,16 +132,6 @@ void SettingsStages::ApplyVideoStrips() {
     }
 }
 
-void SettingsStages::ApplyPassMarkAndCoverMarks() {
-    // Compared as numbers: "90.0" checks "90分"; a value no item offers checks none and still holds.
-    const auto pass_mark = CheckedItem(kPassMarkValues, w.SetFraction);
-    for (std::size_t k = 0; k < kPassMarkValues.size(); ++k)
-        marks_.setChecked(MenuMarks::Item("WriteSet", k + 1), pass_mark == k);
-    const auto cover_mode = CheckedItem(kCoverModeValues, w.PointMode);
-    for (std::size_t k = 0; k < kCoverModeValues.size(); ++k)
-        marks_.setChecked(MenuMarks::Item("RS", k + 1), cover_mode == k);
-}
-
 void SettingsStages::ApplyPostLoadSettings() {
     const TrainerSettings& s = read_.values;
     w.MainPicture.setTop(s.MainPictureTop);
@@ -179,23 +142,15 @@ void SettingsStages::ApplyPostLoadSettings() {
 }
 
 void SettingsStages::ApplyWriteModeSetting() {
-    const std::u16string& write_mode = read_.values.WriteMode;
-    w.WriteMode = TextFieldEquals(write_mode, 1) ? 1 : TextFieldEquals(write_mode, 2) ? 2 : kNoVariant;
+    // The reader turns a field naming neither variant into the dictation test.
+    w.WriteMode = TextFieldEquals(read_.values.WriteMode, 1) ? 1 : 2;
     write_mode_from_file_ = w.WriteMode;
 
-    // The two dictation tabs lie in one place: the variant decides which one serves. Any other
-    // value leaves both tabs shown and no variant mark set.
-    if (w.WriteMode == 1) {
-        if (w.ModeIndex == trainer::WriteWordMode) w.ModeIndex = trainer::PenMode;
-        w.TabImage(trainer::WriteWordMode).setVisible(false);
-        marks_.setChecked("PenMode1", true);
-        marks_.setChecked("PenMode2", false);
-    } else if (w.WriteMode == 2) {
-        if (w.ModeIndex == trainer::PenMode) w.ModeIndex = trainer::WriteWordMode;
-        w.TabImage(trainer::PenMode).setVisible(false);
-        marks_.setChecked("WordMode1", false);
-        marks_.setChecked("WordMode2", true);
-    }
+    // The two dictation tabs lie in one place: the variant decides which one serves, and both
+    // variant menus mark it, so the menu of either page shows the variant in force.
+    if (w.WriteMode == 1 && w.ModeIndex == trainer::WriteWordMode) w.ModeIndex = trainer::PenMode;
+    if (w.WriteMode == 2 && w.ModeIndex == trainer::PenMode) w.ModeIndex = trainer::WriteWordMode;
+    menus_.ShowWriteModeTab();
     if (w.ModeIndex == trainer::PenMode) {
         w.WriteModePicture.setVisible(true);
         w.WriteWordModePicture.setVisible(false);
@@ -237,10 +192,10 @@ TrainerSettings SettingsStages::Collect() const {
     s.VideoEnglishCheck = w.VideoEnglishCheck;
     s.VideoChineseCheck = w.VideoChineseCheck;
     s.KeyWordColor = w.Label6.value;
-    s.CurrentWordChinese = marks_.checked("CurrentWordChinese");
-    s.CurrentWordPron = marks_.checked("CurrentWordPron");
-    s.CurrentWordEnglish = marks_.checked("CurrentWordEnglish");
-    s.CurrentWordRead = marks_.checked("CurrentWordRead");
+    s.CurrentWordChinese = holder_.CurrentWordChinese.checked();
+    s.CurrentWordPron = holder_.CurrentWordPron.checked();
+    s.CurrentWordEnglish = holder_.CurrentWordEnglish.checked();
+    s.CurrentWordRead = holder_.CurrentWordRead.checked();
     // A variant the learner has not changed since start-up goes back as the file gave it.
     s.WriteMode = w.WriteMode == write_mode_from_file_ ? read_.values.WriteMode
                                                        : content::DecimalText(static_cast<long long>(w.WriteMode));

@@ -39,7 +39,7 @@ void IgnoringFailure(Step step) {
 void StartUpShutDown::Form_Load() {
     WarnAboutScreen();
     LoadWordDictionary();
-    ClearMenuMarks();
+    LoadMenuHolder();
     SetTemplateFonts();
     SizeWindow();
     OpenRecorder();
@@ -81,18 +81,10 @@ void StartUpShutDown::LoadWordDictionary() {
     w.CtrlDownFlag = 0;
 }
 
-void StartUpShutDown::ClearMenuMarks() {
-    // The pass-mark and cover-mode marks keep their design state until the settings set them.
-    using trainer::MenuMarks;
-    for (const char* item : {"SetPlayMode1", "SetPlayMode2", "WordMode1", "WordMode2", "PenMode1", "PenMode2",
-                             "CurrentWordChinese", "CurrentWordEnglish", "CurrentWordRead", "CurrentWordPron"})
-        p.marks.setChecked(item, false);
-    for (std::string_view family : trainer::kReadCountFamilies)
-        for (std::size_t k = 0; k < std::size(trainer::kReadCountCaptions); ++k)
-            p.marks.setChecked(MenuMarks::Item(family, k), false);
-    for (std::string_view family : trainer::kPauseFamilies)
-        for (std::size_t k = 0; k < std::size(trainer::kPauseCaptions); ++k)
-            p.marks.setChecked(MenuMarks::Item(family, k), false);
+void StartUpShutDown::LoadMenuHolder() {
+    // Its first use: from now on it stays loaded, hidden, until shut-down unloads it.
+    p.holder.load();
+    p.menus.ClearStartUpMarks();
 }
 
 void StartUpShutDown::SetTemplateFonts() {
@@ -204,7 +196,7 @@ void StartUpShutDown::Form_Unload() {
 }
 
 void StartUpShutDown::UnloadMenuHolder() {
-    p.marks.unload();
+    p.holder.unload();
     // Nothing of the trainer keeps the scratch recording once its windows are gone.
     w.MMControl1.command("close");
 }

@@ -13,8 +13,9 @@
 #include "frame/frame_hooks.h"
 #include "frame/mode_tabs.h"
 #include "frame/settings_stages.h"
+#include "menus/form2.h"
+#include "menus/settings_menus.h"
 #include "window/form1.h"
-#include "window/menu_marks.h"
 
 namespace frame {
 
@@ -28,7 +29,8 @@ public:
         engine::LessonEngine& engine;
         engine::EngineHooks& engineHooks;
         FrameHooks& frameHooks;
-        trainer::MenuMarks& marks;
+        menus::Form2& holder;
+        menus::SettingsMenus& menus;
         ModeTabs& tabs;
         SettingsStages& settings;
     };
@@ -43,7 +45,7 @@ public:
 private:
     void WarnAboutScreen();
     void LoadWordDictionary();
-    void ClearMenuMarks();
+    void LoadMenuHolder();
     void SetTemplateFonts();
     void SizeWindow();
     void OpenRecorder();

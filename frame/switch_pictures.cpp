@@ -1,13 +1,11 @@
 #include "frame/switch_pictures.h"
 
-#include "platform/text/content_path.h"
+#include "engine/content/content_files.h"
 
 namespace frame {
 
 std::string SwitchPicture(const std::filesystem::path& app_folder, std::u16string_view name) {
-    const text::ContentPath found = text::JoinContentPath(app_folder, {u"Bitmap", name}, text::PathUse::Read);
-    const std::filesystem::path path = found.ok() ? found.path : app_folder / "Bitmap" / std::filesystem::path(name);
-    return path.string();
+    return content::PicturePath(app_folder, name);
 }
 
 std::string CheckPicture(const std::filesystem::path& app_folder, bool on) {

@@ -36,6 +36,11 @@ std::u16string MediaPathText(const std::filesystem::path& app_folder, const Rela
     return PathText(literal);
 }
 
+std::string PicturePath(const std::filesystem::path& app_folder, std::u16string_view name) {
+    const text::ContentPath found = text::JoinContentPath(app_folder, {u"Bitmap", name}, text::PathUse::Read);
+    return (found.ok() ? found.path : app_folder / "Bitmap" / text::ToUtf8(name)).string();
+}
+
 std::u16string FileProblemText(const text::FileStatus& status) {
     switch (status.kind) {
         case text::FileErrorKind::None: return {};

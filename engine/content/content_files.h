@@ -5,6 +5,7 @@
 // file could not be used.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/content/relative_path.h"
 #include "platform/text/content_path.h"
@@ -28,6 +29,10 @@ std::u16string PathText(const std::filesystem::path& path);
 // there; the name as written when it is missing (the player then fails softly and stays silent);
 // empty for a name that would leave the app folder.
 std::u16string MediaPathText(const std::filesystem::path& app_folder, const RelativePath& path);
+
+// The picture `name` of \Bitmap\, as a picture control takes it. A missing picture keeps its path:
+// the control paints without it.
+std::string PicturePath(const std::filesystem::path& app_folder, std::u16string_view name);
 
 // A short Chinese phrase for a failed file operation, for the learner's notice.
 std::u16string FileProblemText(const text::FileStatus& status);

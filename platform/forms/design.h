@@ -56,6 +56,7 @@ struct Design {
     Twips x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
     int value = 0;                         // check box 0/1/2; option button 0/1 (set without Click)
     bool checked = false;                  // menu items
+    bool radioGroup = false;               // menus: their items are one group of which one is marked
     int interval_ms = 0;                   // timers
     std::string_view downPicture{};  // picture buttons
     std::string_view hoverPicture{};

@@ -101,7 +101,10 @@ void applyDesign(const Design& row, Control& c) {
         b->setHoverPicture(std::string(row.hoverPicture));
         if (row.disabledForeColor) b->setDisabledForeColor(*row.disabledForeColor);
     }
-    if (auto* m = dynamic_cast<Menu*>(&c)) m->setChecked(row.checked);
+    if (auto* m = dynamic_cast<Menu*>(&c)) {
+        m->setChecked(row.checked);
+        m->setRadioGroup(row.radioGroup);
+    }
     if (auto* l = dynamic_cast<Label*>(&c)) {
         l->setWordWrap(row.wordWrap);
         l->setAutoSize(row.autoSize);

@@ -8,6 +8,8 @@ std::unique_ptr<Control> Menu::clone() const { return std::unique_ptr<Control>(n
 
 void Menu::setChecked(bool on) { assign(checked_, on); }
 
+void Menu::setRadioGroup(bool on) { assign(radioGroup_, on); }
+
 std::vector<Menu*> Menu::items() const {
     std::vector<Menu*> out;
     for (Control* c : otherChildren())

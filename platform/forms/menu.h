@@ -17,6 +17,11 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool on);
     bool isSeparator() const { return caption() == u"-"; }
+    // The items of this menu form one group of which at most one is marked (a count, a mode); the
+    // pop-up shows their marks as radio marks. The model keeps the group: choosing an item marks
+    // nothing by itself, its Click sets the marks.
+    bool radioGroup() const { return radioGroup_; }
+    void setRadioGroup(bool on);
     // The items directly under this menu, in display order.
     std::vector<Menu*> items() const;
     // The menu of that name in this menu's subtree (itself included), or nullptr.
@@ -30,6 +35,7 @@ protected:
 
 private:
     bool checked_ = false;
+    bool radioGroup_ = false;
 };
 
 }  // namespace forms

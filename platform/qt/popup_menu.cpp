@@ -1,5 +1,6 @@
 #include "platform/qt/popup_menu.h"
 
+#include <QActionGroup>
 #include <QCursor>
 
 #include "platform/qt/qt_text.h"
@@ -8,6 +9,12 @@ namespace qthost {
 namespace {
 
 void addItems(QMenu& into, const forms::Menu& menu) {
+    QActionGroup* radio = nullptr;
+    if (menu.radioGroup()) {
+        radio = new QActionGroup(&into);
+        // None marked is a state the model allows (a saved value no item offers).
+        radio->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    }
     for (forms::Menu* item : menu.items()) {
         if (!item->visible()) continue;
         if (item->isSeparator()) {
@@ -22,8 +29,9 @@ void addItems(QMenu& into, const forms::Menu& menu) {
         }
         QAction* action = into.addAction(toQString(item->caption()));
         action->setEnabled(item->enabled());
-        action->setCheckable(item->checked());
+        action->setCheckable(radio || item->checked());
         action->setChecked(item->checked());
+        if (radio) radio->addAction(action);
         action->setData(QVariant::fromValue(static_cast<void*>(item)));
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/settings_text.h"
+#include "menus/item_values.h"
 #include "support/printers.h"
 
 namespace frame {
@@ -98,7 +99,7 @@ TEST(TrainerSettingsFile, RoundTripKeepsEveryField) {
     odd.SetFraction = u"85";
     odd.SenReadCount = 4;
     odd.WritePauseMs = 1500;
-    odd.WriteMode = u"3";
+    odd.WriteMode = u"2.0";
     const TrainerSettingsRead again = ReadTrainerSettings(WriteTrainerSettings(odd));
     EXPECT_EQ(again.values, odd);
     ExpectAllRead(again);
@@ -142,7 +143,6 @@ TEST(TrainerSettingsFile, ValuesOutsideTheMenusAreKeptAndWrittenBack) {
         {"truth in lower case", 29, u"true", u"True"},
         {"truth as -1", 29, u"-1", u"True"},
         {"truth as 0", 29, u"0", u"False"},
-        {"variant neither 1 nor 2", 33, u"3", u"3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,21 +155,21 @@ TEST(TrainerSettingsFile, ValuesOutsideTheMenusAreKeptAndWrittenBack) {
 
 TEST(TrainerSettingsFile, MenuItemFollowsTheSavedValue) {
     const TrainerSettings count_3 = ReadTrainerSettings(SoundWith(10, u" 3")).values;
-    EXPECT_EQ(CheckedItem(kReadCountValues, count_3.SenReadCount), 3u);
-    EXPECT_EQ(CheckedItem(kReadCountValues, 4), std::nullopt);
-    EXPECT_EQ(CheckedItem(kReadCountValues, 20), 7u);
+    EXPECT_EQ(menus::ItemOfValue(menus::kReadCounts, count_3.SenReadCount), 3u);
+    EXPECT_EQ(menus::ItemOfValue(menus::kReadCounts, 4), std::nullopt);
+    EXPECT_EQ(menus::ItemOfValue(menus::kReadCounts, 20), 7u);
 
     const TrainerSettings pause = ReadTrainerSettings(SoundWith(11, u"2000.5")).values;
-    EXPECT_EQ(CheckedItem(kPauseValuesMs, pause.SenPauseMs), 2u);
-    EXPECT_EQ(CheckedItem(kPauseValuesMs, 2002), std::nullopt);
-    EXPECT_EQ(CheckedItem(kPauseValuesMs, 1500), std::nullopt);
-    EXPECT_EQ(CheckedItem(kPauseValuesMs, 10), 0u);
+    EXPECT_EQ(menus::ItemOfValue(menus::kPausesMs, pause.SenPauseMs), 2u);
+    EXPECT_EQ(menus::ItemOfValue(menus::kPausesMs, 2002), std::nullopt);
+    EXPECT_EQ(menus::ItemOfValue(menus::kPausesMs, 1500), std::nullopt);
+    EXPECT_EQ(menus::ItemOfValue(menus::kPausesMs, 10), 0u);
 
-    EXPECT_EQ(CheckedItem(kPassMarkValues, u"90.0"), 1u);  // WriteSet2
-    EXPECT_EQ(CheckedItem(kPassMarkValues, u"60"), 4u);    // WriteSet5
-    EXPECT_EQ(CheckedItem(kPassMarkValues, u"85"), std::nullopt);
-    EXPECT_EQ(CheckedItem(kCoverModeValues, u"3"), 2u);    // RS3
-    EXPECT_EQ(CheckedItem(kCoverModeValues, u"4"), std::nullopt);
+    EXPECT_EQ(menus::ItemOfValue(menus::kPassMarks, u"90.0"), 1u);  // WriteSet2
+    EXPECT_EQ(menus::ItemOfValue(menus::kPassMarks, u"60"), 4u);    // WriteSet5
+    EXPECT_EQ(menus::ItemOfValue(menus::kPassMarks, u"85"), std::nullopt);
+    EXPECT_EQ(menus::ItemOfValue(menus::kCoverModes, u"3"), 2u);    // RS3
+    EXPECT_EQ(menus::ItemOfValue(menus::kCoverModes, u"4"), std::nullopt);
 }
 
 TEST(TrainerSettingsFile, StartUpComparesTextFieldsAsNumbersButField6AsText) {
@@ -232,6 +232,7 @@ TEST(TrainerSettingsFile, UnusableFieldTakesItsDefault) {
         {"empty cover mode", 8, u""},
         {"pass mark with a unit", 9, u"90分"},
         {"variant not a number", 33, u"two"},
+        {"variant neither 1 nor 2", 33, u"3"},
         {"negative count", 10, u"-1"},
         {"count too large", 12, u"1001"},
         {"count not a number", 14, u"x"},

@@ -11,18 +11,17 @@
 namespace frame_test {
 namespace {
 
-using trainer::MenuMarks;
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The items of a family that are checked, by number.
-std::vector<std::size_t> CheckedItems(const MenuMarks& marks, std::string_view family, std::size_t count,
+std::vector<std::size_t> CheckedItems(const menus::Form2& holder, std::string_view family, std::size_t count,
                                       std::size_t first = 0) {
     std::vector<std::size_t> out;
     for (std::size_t k = first; k < first + count; ++k)
-        if (marks.checked(MenuMarks::Item(family, k))) out.push_back(k);
+        if (holder.menu(std::string(family) + std::to_string(k)).checked()) out.push_back(k);
     return out;
 }
 
@@ -53,31 +52,31 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"count_no_item_offers_is_kept", 10, u"4",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.SenReadCount, 4);
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenModeRead", 8), V{});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "SenModeRead", 8), V{});
                   }},
         FieldCase{"count_after_a_blank_checks_its_item", 10, u" 3",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.SenReadCount, 3);
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenModeRead", 8), V{3});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "SenModeRead", 8), V{3});
                   }},
         FieldCase{"pause_rounded_half_to_even_onto_an_item", 11, u"2000.5",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.Timer3.interval(), 2000);
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenReadTime", 9), V{2});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "SenReadTime", 9), V{2});
                   }},
         FieldCase{"pause_rounded_half_to_even_off_the_items", 11, u"2001.5",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.Timer3.interval(), 2002);
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "SenReadTime", 9), V{});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "SenReadTime", 9), V{});
                   }},
         FieldCase{"recall_pause_no_item_offers", 17, u"1500",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.Timer6.interval(), 1500);
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "ClickReadTime", 9), V{});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "ClickReadTime", 9), V{});
                   }},
         FieldCase{"sentence_chinese_off_hides_line_note_and_placeholder", 20, u"0",
                   [](frame::MainWindow& w) {
-                      EXPECT_EQ(w.menuMarks().caption("SenModeChinese"), u"显示中文");
+                      EXPECT_EQ(w.menuHolder().SenModeChinese.caption(), u"显示中文");
                       EXPECT_TRUE(EndsWith(w.SenChineseCheckImage.picture(), "check_0.jpg"));
                       EXPECT_FALSE(w.SenChineseLabel.visible());
                       EXPECT_FALSE(w.SenNoteText.visible());
@@ -86,26 +85,26 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"sentence_chinese_any_other_number_shows", 20, u"2",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.SenChineseCheck, 2);
-                      EXPECT_EQ(w.menuMarks().caption("SenModeChinese"), u"隐藏中文");
+                      EXPECT_EQ(w.menuHolder().SenModeChinese.caption(), u"隐藏中文");
                       EXPECT_TRUE(EndsWith(w.SenChineseCheckImage.picture(), "check_1.jpg"));
                       EXPECT_TRUE(w.SenChineseLabel.visible());
                       EXPECT_TRUE(w.SenNoteText.visible());
                   }},
         FieldCase{"recall_chinese_off", 21, u"0",
                   [](frame::MainWindow& w) {
-                      EXPECT_EQ(w.menuMarks().caption("ClickSetChinese"), u"显示中文");
+                      EXPECT_EQ(w.menuHolder().ClickSetChinese.caption(), u"显示中文");
                       EXPECT_FALSE(w.ClickWordChineseLabel.visible());
                   }},
         FieldCase{"dictation_chinese_on", 22, u"5",
                   [](frame::MainWindow& w) {
-                      EXPECT_EQ(w.menuMarks().caption("SenSetChinese"), u"隐藏中文");
+                      EXPECT_EQ(w.menuHolder().SenSetChinese.caption(), u"隐藏中文");
                       EXPECT_TRUE(w.WriteWordChineseLabel.visible());
                   }},
         FieldCase{"play_mode_2_checks_automatic", 25, u"2",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.PlayMode, 2);
-                      EXPECT_FALSE(w.menuMarks().checked("SetPlayMode1"));
-                      EXPECT_TRUE(w.menuMarks().checked("SetPlayMode2"));
+                      EXPECT_FALSE(w.menuHolder().SetPlayMode1.checked());
+                      EXPECT_TRUE(w.menuHolder().SetPlayMode2.checked());
                   }},
         FieldCase{"english_strip_opens_only_for_1", 26, u"2",
                   [](frame::MainWindow& w) {
@@ -126,20 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                   [](frame::MainWindow& w) { EXPECT_EQ(w.Picture3.height(), 15); }},
         FieldCase{"key_word_colour", 28, u"255", [](frame::MainWindow& w) { EXPECT_EQ(w.Label6, forms::Color{0xFF}); }},
         FieldCase{"fill_in_hint_true_in_any_case", 29, u"true",
-                  [](frame::MainWindow& w) { EXPECT_TRUE(w.menuMarks().checked("CurrentWordChinese")); }},
+                  [](frame::MainWindow& w) { EXPECT_TRUE(w.menuHolder().CurrentWordChinese.checked()); }},
         FieldCase{"fill_in_hint_zero_is_off", 30, u"0",
-                  [](frame::MainWindow& w) { EXPECT_FALSE(w.menuMarks().checked("CurrentWordPron")); }},
+                  [](frame::MainWindow& w) { EXPECT_FALSE(w.menuHolder().CurrentWordPron.checked()); }},
         FieldCase{"pass_mark_no_item_offers_is_kept", 9, u"85",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.SetFraction, u"85");
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "WriteSet", 5, 1), V{});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "WriteSet", 5, 1), V{});
                   }},
         FieldCase{"pass_mark_compared_as_a_number", 9, u"90.0",
-                  [](frame::MainWindow& w) { EXPECT_EQ(CheckedItems(w.menuMarks(), "WriteSet", 5, 1), V{2}); }},
+                  [](frame::MainWindow& w) { EXPECT_EQ(CheckedItems(w.menuHolder(), "WriteSet", 5, 1), V{2}); }},
         FieldCase{"cover_mode_no_item_offers", 8, u"4",
                   [](frame::MainWindow& w) {
                       EXPECT_EQ(w.PointMode, u"4");
-                      EXPECT_EQ(CheckedItems(w.menuMarks(), "RS", 3, 1), V{});
+                      EXPECT_EQ(CheckedItems(w.menuHolder(), "RS", 3, 1), V{});
                   }}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -179,7 +178,7 @@ TEST_P(ApplyWriteModeSettingTest, ChoosesTheVariantThatHoldsTheDictationTab) {
     EXPECT_EQ(w.TabImage(trainer::PenMode).visible(), c.spelling_tab);
     std::vector<const char*> checked;
     for (const char* item : {"WordMode1", "WordMode2", "PenMode1", "PenMode2"})
-        if (w.menuMarks().checked(item)) checked.push_back(item);
+        if (w.menuHolder().menu(item).checked()) checked.push_back(item);
     EXPECT_EQ(std::vector<std::string>(checked.begin(), checked.end()),
               std::vector<std::string>(c.checked.begin(), c.checked.end()));
     if (c.mode == trainer::PenMode || c.mode == trainer::WriteWordMode) {
@@ -190,11 +189,28 @@ TEST_P(ApplyWriteModeSettingTest, ChoosesTheVariantThatHoldsTheDictationTab) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, ApplyWriteModeSettingTest,
-    ::testing::Values(VariantCase{"free_spelling_takes_a_saved_dictation_mode", u"1", u"4", 7, false, true, {"PenMode1"}},
-                      VariantCase{"dictation_takes_a_saved_spelling_mode", u"2", u"7", 4, true, false, {"WordMode2"}},
-                      VariantCase{"variant_as_decimal_text", u"2.0", u"2", 2, true, false, {"WordMode2"}},
-                      VariantCase{"neither_variant_keeps_both_tabs", u"3", u"4", 4, true, true, {}}),
+    ::testing::Values(
+        VariantCase{"free_spelling_takes_a_saved_dictation_mode", u"1", u"4", 7, false, true, {"WordMode1", "PenMode1"}},
+        VariantCase{"dictation_takes_a_saved_spelling_mode", u"2", u"7", 4, true, false, {"WordMode2", "PenMode2"}},
+        VariantCase{"variant_as_decimal_text", u"2.0", u"2", 2, true, false, {"WordMode2", "PenMode2"}},
+        // Fault mended: a variant that is neither left both tabs shown, one over the other.
+        VariantCase{"neither_variant_is_the_dictation_test", u"3", u"7", 4, true, false, {"WordMode2", "PenMode2"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Fault mended: a first start landed on free spelling, with no way to reach the dictation test,
+// its results or the clearing of results.
+TEST(ApplyWriteModeSetting, FirstStartHoldsTheDictationTest) {
+    TrainerApp app;
+    app.Start();
+    frame::MainWindow& w = app.w;
+    EXPECT_EQ(w.WriteMode, 2);
+    EXPECT_TRUE(w.TabImage(trainer::WriteWordMode).visible());
+    EXPECT_FALSE(w.TabImage(trainer::PenMode).visible());
+    EXPECT_TRUE(w.menuHolder().WordMode2.checked());
+    EXPECT_TRUE(w.menuHolder().PenMode2.checked());
+    EXPECT_FALSE(w.menuHolder().WordMode1.checked());
+    EXPECT_FALSE(w.menuHolder().PenMode1.checked());
+}
 
 }  // namespace
 }  // namespace frame_test

@@ -180,7 +180,7 @@ TEST(StartUpAndExit, RoundTripKeepsEveryField) {
                                         .Set(16, u"8").Set(17, u"5000").Set(18, u"10").Set(19, u"10000").Set(20, u"0")
                                         .Set(21, u"0").Set(22, u"1").Set(23, u"1").Set(24, u"0").Set(25, u"1")
                                         .Set(26, u"0").Set(27, u"0").Set(28, u"255").Set(29, u"True").Set(30, u"False")
-                                        .Set(31, u"True").Set(32, u"False").Set(33, u"3");
+                                        .Set(31, u"True").Set(32, u"False").Set(33, u"2.0");
     app.WriteSettings(settings);
     app.Start();
     app.host.advance(1000);
@@ -209,7 +209,7 @@ TEST_P(ShutDownTest, EveryCloseSavesUnloadsTheHolderAndReleasesTheRecorder) {
     GetParam().close(app);
 
     EXPECT_FALSE(app.w.loaded());
-    EXPECT_FALSE(app.w.menuMarks().loaded());
+    EXPECT_FALSE(app.w.menuHolder().loaded());
     EXPECT_EQ(app.host.fakeMedia().recorder("MMControl1")->state(), testing::FakeRecorder::State::Closed);
     EXPECT_EQ(frame::ReadTrainerSettings(app.SavedSettings()).values.SenReadCount, 5);
 }
@@ -230,7 +230,7 @@ TEST(ShutDown, FailedSaveSaysSoAndStillUnloads) {
     ASSERT_EQ(app.host.messageBoxes().size(), 1u);
     EXPECT_EQ(app.host.messageBoxes().front().title, u"提示");
     EXPECT_FALSE(app.w.loaded());
-    EXPECT_FALSE(app.w.menuMarks().loaded());
+    EXPECT_FALSE(app.w.menuHolder().loaded());
 }
 
 // Mended: a close by the window manager takes no focus first, so a note still being typed in the

@@ -186,7 +186,7 @@ class FillInHintSwitchTest : public ::testing::TestWithParam<HintCase> {};
 
 TEST_P(FillInHintSwitchTest, SwitchedOffHintStaysEmptyTheOthersShow) {
     FillIn page(1);
-    page.marks.setChecked(GetParam().item, false);
+    page.holder.menu(GetParam().item).setChecked(false);
     page.w.Command6.Click();
     const std::u16string expected[] = {u"station", u"n. 车站", u"ˈsteɪʃn"};
     for (int hint = 0; hint <= 2; ++hint)
@@ -213,7 +213,7 @@ TEST(FillInHints, TheWordIsReadAloudOnlyOnThisPageAndOnlyWithItsSwitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FillIn page(1);
-        page.marks.setChecked("CurrentWordRead", c.read_switch);
+        page.holder.menu("CurrentWordRead").setChecked(c.read_switch);
         page.w.ModeIndex = c.mode;
         page.w.Timer1.setEnabled(false);
         page.app.engine.SenNextCommand_Click();

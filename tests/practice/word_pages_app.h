@@ -14,7 +14,7 @@
 #include "views/practice/recall_view.h"
 #include "views/practice/voice_view.h"
 #include "views/practice/word_cue.h"
-#include "window/menu_marks.h"
+#include "menus/form2.h"
 
 namespace practice_test {
 
@@ -35,7 +35,7 @@ class WordPagesApp {
 public:
     explicit WordPagesApp(std::u16string_view lesson = kKeyWordLesson)
         : w(app.w), cue(w, app.engine), pen(w, app.engine), recall(w, app.engine, cue),
-          fill_in(w, app.engine, marks), voice(w, app.engine) {
+          fill_in(w, app.engine, holder), voice(w, app.engine) {
         app.Write({u"lib.dll"}, kDictionary);
         app.WriteLesson(kPlainBook, 1, lesson);
         recording = app.AddRecording(kPlainBook, u"1.mp3");
@@ -78,7 +78,7 @@ public:
 
     engine_test::LessonApp app;
     trainer::Form1& w;
-    trainer::MenuMarks marks;
+    menus::Form2 holder{app.host};  // the menu holder, whose marks are the fill-in hints
     practice::WordCue cue;
     practice::PenView pen;
     practice::RecallView recall;

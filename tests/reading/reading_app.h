@@ -15,7 +15,7 @@
 #include "views/reading/sentence_study_view.h"
 #include "views/reading/translation_view.h"
 #include "views/reading/video_view.h"
-#include "window/menu_marks.h"
+#include "menus/form2.h"
 
 namespace reading_test {
 
@@ -39,7 +39,7 @@ inline std::u16string NumberedLesson(int count) {
 
 class ReadingApp : public engine_test::LessonApp {
 public:
-    ReadingApp() : translation(w, engine, hooks, marks), study(w), video(w, engine, hooks), hover(w) {
+    ReadingApp() : translation(w, engine, hooks, holder), study(w), video(w, engine, hooks), hover(w) {
         engine.WireEvents();
         translation.WireEvents();
         study.WireEvents();
@@ -92,7 +92,7 @@ public:
     }
 
     std::u16string recording;
-    trainer::MenuMarks marks;
+    menus::Form2 holder{host};  // the menu holder, for the cover-mode marks
     reading::TranslationView translation;
     reading::SentenceStudyView study;
     reading::VideoView video;

@@ -111,7 +111,7 @@ TEST_P(CoverModeTest, SettingsButtonMarksTheModeInForceAfterTheMenu) {
     app.translation.PopupCoverModeMenu = [&] { app.w.PointMode = GetParam().point_mode; };
     app.host.click(app.w.OptionCommand);
     for (const char* item : {"RS1", "RS2", "RS3"})
-        EXPECT_EQ(app.marks.checked(item), std::string(item) == GetParam().checked_item) << item;
+        EXPECT_EQ(app.holder.menu(item).checked(), std::string(item) == GetParam().checked_item) << item;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,7 +308,7 @@ TEST(TranslationPage, ResetWithADamagedCoverModeOnlyScrollsAndFocuses) {
     EXPECT_EQ(app.w.MoveImage.top(), 255);
 
     app.translation.OptionCommand_Click();
-    for (const char* item : {"RS1", "RS2", "RS3"}) EXPECT_FALSE(app.marks.checked(item)) << item;
+    for (const char* item : {"RS1", "RS2", "RS3"}) EXPECT_FALSE(app.holder.menu(item).checked()) << item;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ std::u16string Lower(std::u16string_view s) {
 
 }  // namespace
 
-FillInView::FillInView(trainer::Form1& window, engine::LessonEngine& lesson_engine, const trainer::MenuMarks& menu_marks)
-    : w(window), engine(lesson_engine), marks(menu_marks) {}
+FillInView::FillInView(trainer::Form1& window, engine::LessonEngine& lesson_engine, const forms::Form& menu_holder)
+    : w(window), engine(lesson_engine), menuHolder(menu_holder) {}
 
 void FillInView::WireEvents() {
     w.Command6.Click = [this] { Command6_Click(); };
@@ -147,15 +147,15 @@ void FillInView::SetupFillIn() {
 void FillInView::ShowFillInWord() {
     engine.LocateWordEntry();
     fill_in_key_ = w.WordKey;
-    w.CurrentWordTextLabel(0).setCaption(marks.checked("CurrentWordEnglish") ? w.WordKey : u"");
+    w.CurrentWordTextLabel(0).setCaption(HintOn("CurrentWordEnglish") ? w.WordKey : u"");
     w.LookupWord = w.WordKey;
     engine.ShowWordCard();  // fills the card's labels; the card stays hidden on this page
-    w.CurrentWordTextLabel(1).setCaption(marks.checked("CurrentWordChinese") ? w.WordChineseTextLabel.caption() : u"");
-    w.CurrentWordTextLabel(2).setCaption(marks.checked("CurrentWordPron") ? w.WordPronTextLabel.caption() : u"");
+    w.CurrentWordTextLabel(1).setCaption(HintOn("CurrentWordChinese") ? w.WordChineseTextLabel.caption() : u"");
+    w.CurrentWordTextLabel(2).setCaption(HintOn("CurrentWordPron") ? w.WordPronTextLabel.caption() : u"");
     SetCue();
     w.Command7.setEnabled(true);
     // Only on this page: a change of sentence elsewhere sets the word up silently.
-    if (marks.checked("CurrentWordRead") && w.ModeIndex == trainer::CurrentWordMode) engine.ReadWord();
+    if (HintOn("CurrentWordRead") && w.ModeIndex == trainer::CurrentWordMode) engine.ReadWord();
 
     for (int k : w.CurrentWordSenLabel.indices())
         if (k >= 1) w.CurrentWordSenLabel(k).setVisible(true);

@@ -12,13 +12,12 @@
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "window/form1.h"
-#include "window/menu_marks.h"
 
 namespace practice {
 
 class FillInView {
 public:
-    FillInView(trainer::Form1& w, engine::LessonEngine& engine, const trainer::MenuMarks& marks);
+    FillInView(trainer::Form1& w, engine::LessonEngine& engine, const forms::Form& menu_holder);
 
     void WireEvents();
 
@@ -61,10 +60,12 @@ private:
     void EnableSteps();
     void ShowNotice(std::u16string_view text);
     void FocusTypingBox();
+    // The hint switch kept as the mark of the holder's item of that name.
+    bool HintOn(std::string_view item) const { return menuHolder.menu(item).checked(); }
 
     trainer::Form1& w;
     engine::LessonEngine& engine;
-    const trainer::MenuMarks& marks;
+    const forms::Form& menuHolder;  // the marks of its four hint items are the hint switches
     // The lookup form of the key word being filled in, as it was set up; other pages' lookups
     // change WordKey, never which answers count here.
     std::u16string fill_in_key_;

@@ -34,8 +34,8 @@ forms::BackStyle GroundOf(bool covered) {
 }  // namespace
 
 TranslationView::TranslationView(trainer::Form1& w_, engine::LessonEngine& engine_, engine::EngineHooks& hooks_,
-                                 trainer::MenuMarks& marks_)
-    : w(w_), engine(engine_), hooks(hooks_), marks(marks_) {}
+                                 forms::Form& menu_holder)
+    : w(w_), engine(engine_), hooks(hooks_), menuHolder(menu_holder) {}
 
 void TranslationView::WireEvents() {
     // Every mouse button acts alike on the rows.
@@ -222,8 +222,7 @@ void TranslationView::ResetCommand_Click() {
 void TranslationView::OptionCommand_Click() {
     PopupCoverModeMenu();
     const int mode = CoverMode();
-    for (int k = 1; k <= 3; ++k) marks.setChecked(kCoverModes[k - 1].item, false);
-    if (mode != 0) marks.setChecked(kCoverModes[mode - 1].item, true);
+    for (int k = 1; k <= 3; ++k) menuHolder.menu(kCoverModes[k - 1].item).setChecked(k == mode);
 }
 
 }  // namespace reading

@@ -13,14 +13,13 @@
 #include "engine/lesson_engine.h"
 #include "views/reading/page_scroller.h"
 #include "window/form1.h"
-#include "window/menu_marks.h"
 
 namespace reading {
 
 class TranslationView {
 public:
     TranslationView(trainer::Form1& w, engine::LessonEngine& engine, engine::EngineHooks& hooks,
-                    trainer::MenuMarks& marks);
+                    forms::Form& menu_holder);
     TranslationView(const TranslationView&) = delete;
     TranslationView& operator=(const TranslationView&) = delete;
 
@@ -84,7 +83,7 @@ private:
     trainer::Form1& w;
     engine::LessonEngine& engine;
     engine::EngineHooks& hooks;
-    trainer::MenuMarks& marks;
+    forms::Form& menuHolder;  // its items RS1-RS3 mark the cover mode in force
     // Speaker icons pressed in by a press and not yet let out: a double click's second release
     // comes without a press of its own.
     std::vector<int> pressed_horns_;
