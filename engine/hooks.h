@@ -36,6 +36,8 @@ struct EngineHooks {
     Hook ScrollTextToSentence;
     Hook ScrollFullTextToSentence;
     Hook ArrangeTextToolbar;
+    // A whole-text reading of the full-text page that cannot go on: its buttons back to rest.
+    Hook EndWholeTextReading;
     Hook PointChinese;
     Hook PointEnglish;
     Hook PointEnglishChinese;

@@ -59,6 +59,11 @@ public:
     void Timer4_Timer();
     void Timer6_Timer();
     void Timer7_Timer();
+    // The main player has no media (no recording given, the file failed to open, or it broke while
+    // playing): the reading under way ends, every reading button goes back to rest, and the
+    // learner is told which recording it is, once per lesson.
+    void EndReadingWithoutRecording();
+    void TellRecordingUnplayable();
 
     // --- word_card.cpp (dictionary, word card, word recordings) ---
     // Start-up: reads lib.dll into WordLibText; one notice names a dictionary it could not read.
@@ -118,6 +123,10 @@ private:
         int lesson_number = 0;
     };
     std::optional<OpenLessonMark> open_lesson_;
+    // The recording the lesson plays, "Sound\<book>\<n>.mp3", for the notice when it cannot play,
+    // and whether that notice was given for the lesson open now.
+    std::u16string recording_name_;
+    bool recording_told_ = false;
     // Book lists that could not be read while the tree was built.
     std::vector<std::u16string> unread_book_lists_;
     // The sentence whose note the box was last filled with, and that text as filled or last written.

@@ -209,7 +209,12 @@ void LessonEngine::ApplyLessonRecording() {
         for (const std::u16string& name : path.components) literal /= text::ToUtf8(name);
         return PathText(literal);
     };
-    if (choice.main) w.WindowsMediaPlayer1.setUrl(url(*choice.main));
+    // A shared-audio lesson that no file covers keeps the recording the player has.
+    if (choice.main) {
+        w.WindowsMediaPlayer1.setUrl(url(*choice.main));
+        recording_name_ = choice.main->text();
+    }
+    recording_told_ = false;
     if (choice.preview) w.WindowsMediaPlayer3.setUrl(url(*choice.preview));
 }
 

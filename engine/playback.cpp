@@ -4,6 +4,7 @@
 
 #include "engine/content/record_time.h"
 #include "engine/lesson_engine.h"
+#include "platform/host.h"
 
 namespace engine {
 
@@ -55,6 +56,11 @@ void LessonEngine::SenPlayCommand_Click() {
 }
 
 void LessonEngine::ReadTimer_Timer() {
+    // Without media the position stays at 0 s: the reading can never reach the sentence's end.
+    if (w.WindowsMediaPlayer1.playState() == media::PlayState::Undefined) {
+        EndReadingWithoutRecording();
+        return;
+    }
     if (!PassedSentenceEnd(w)) return;
     w.WindowsMediaPlayer1.pause();
     w.WindowsMediaPlayer3.pause();
@@ -70,6 +76,32 @@ void LessonEngine::ReadTimer_Timer() {
         case trainer::PenMode: w.Timer7.setEnabled(true); break;
         default: break;
     }
+}
+
+void LessonEngine::EndReadingWithoutRecording() {
+    w.ReadTimer.setEnabled(false);
+    w.WindowsMediaPlayer1.pause();
+    w.WindowsMediaPlayer3.pause();
+    w.VideoReadCommand.setVisible(true);
+    w.VideoPauseCommand.setVisible(false);
+    hooks.EndWholeTextReading();
+    TellRecordingUnplayable();
+}
+
+void LessonEngine::TellRecordingUnplayable() {
+    if (recording_told_) return;
+    recording_told_ = true;
+    std::u16string why = u"本课没有录音";
+    if (!recording_name_.empty()) {
+        const std::optional<media::Failure>& failure = w.WindowsMediaPlayer1.failure();
+        const media::FailureKind kind = failure ? failure->kind : media::FailureKind::MissingFile;
+        if (kind == media::FailureKind::MissingFile) why = u"找不到本课的录音 \\";
+        else if (kind == media::FailureKind::NoDevice) why = u"没有可用的声音设备，无法播放本课的录音 \\";
+        else why = u"无法播放本课的录音 \\";
+        why += recording_name_;
+    }
+    w.host().messageBox(why + u"，朗读已停止。", u"提示", platform::MessageIcon::Information,
+                        platform::MessageButtons::Ok);
 }
 
 void LessonEngine::Timer3_Timer() {

@@ -134,6 +134,7 @@ void MainWindow::WireFullText() {
     engineHooks_.ShowTextModeCommand_Click = [this] { fullText_.ShowTextModeCommand_Click(); };
     engineHooks_.ScrollFullTextToSentence = [this] { fullText_.ScrollFullTextToSentence(); };
     engineHooks_.ArrangeTextToolbar = [this] { fullText_.ArrangeTextToolbar(); };
+    engineHooks_.EndWholeTextReading = [this] { fullText_.EndWholeTextReading(); };
     Timer5.Tick = [this] { fullText_.Timer5_Timer(); };
 }
 

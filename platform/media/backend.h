@@ -41,7 +41,9 @@ using Generation = std::uint64_t;
 // Events a player backend reports. The model fills these in; a backend skips one left empty.
 struct PlayerEvents {
     std::function<void(Generation open)> opened;                        // media ready to seek and play
-    std::function<void(Generation open, const Failure&)> failed;        // the open failed
+    // The open failed, or the open media broke later (a decode error while playing): either way the
+    // media is gone, and the report carries the open's tag.
+    std::function<void(Generation open, const Failure&)> failed;
     std::function<void(Generation play)> ended;                         // playback reached the end
 };
 

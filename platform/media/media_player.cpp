@@ -45,9 +45,12 @@ void MediaPlayer::onOpened(Generation generation) {
 }
 
 void MediaPlayer::onFailed(Generation generation, const Failure& failure) {
-    if (generation != open_generation_ || state_ != PlayState::Opening) return;
+    // A failure of the media open now, while it opens or later while it plays; one of an earlier
+    // URL is stale.
+    if (generation != open_generation_ || state_ == PlayState::Undefined) return;
     state_ = PlayState::Undefined;
     failure_ = failure;
+    at_end_ = false;
     waiting_seek_s_.reset();
     waiting_play_ = false;
 }

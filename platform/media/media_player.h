@@ -7,7 +7,8 @@
 // - the position reads back a requested value at once after a seek;
 // - at the end of the media the position stays at the media's length and the state is Stopped;
 //   play from there starts again from 0 s;
-// - without media (no URL, or the file failed to open) every operation is a harmless no-op;
+// - without media (no URL, the file failed to open, or it broke while open) every operation is a
+//   harmless no-op, and a reading of it counts as ended (ended());
 // - a failed position read is returned as empty, never as a made-up number.
 // It is the player's control too (a MediaView): geometry in twips, Visible, Click with button,
 // shift and place, MouseMove. It raises no events of its own: the programs only poll the position.
@@ -22,7 +23,8 @@
 namespace media {
 
 // Play state:
-//   Undefined - no media: no URL given, or the last URL failed to open (failure() says why)
+//   Undefined - no media: no URL given, or the last URL failed to open or broke while open
+//               (failure() says why)
 //   Opening   - a URL is opening; a seek or play waits for it
 //   Stopped   - open and at rest: after opening, after stop (at 0 s), at the end (at the length)
 //   Paused    - open and held by pause
@@ -64,8 +66,13 @@ public:
     void setPosition_s(double position_s);
 
     PlayState playState() const { return state_; }
-    // Why the current URL could not be opened; empty otherwise.
+    // Why the current URL could not be opened or played on; empty otherwise.
     const std::optional<Failure>& failure() const { return failure_; }
+    // Whether a watcher waiting for the end of a reading should stop waiting, since nothing more
+    // will come: the player has no media (Undefined), or it reached the end of its media and no play
+    // or seek has come since. Never while a URL is still opening. A watcher that polls only the
+    // position would wait for ever on a player without media, which reads 0 s.
+    bool ended() const { return state_ == PlayState::Undefined || at_end_; }
     bool hasVideo() const;
 
     // For the host's view, which shows the engine's picture.

@@ -159,6 +159,7 @@ void FakePlayer::open(const std::u16string& url, media::Generation generation) {
     log("open", text::ToUtf8(url));
     reset();
     url_ = url;
+    open_tag_ = generation;
     const std::optional<FakeMediaFile> file = shared_->find(url);
     const Ms delay_ms = file ? file->open_delay_ms : 0;
     open_alarm_.at(shared_->clock.now() + delay_ms, [this, generation, file] {
@@ -226,8 +227,20 @@ void FakePlayer::seek(double position_s, media::Generation generation) {
 }
 
 void FakePlayer::runFromHere() {
+    if (media_->breaks_at_s && base_s_ < *media_->breaks_at_s) {
+        end_alarm_.at(t0_ms_ + msToPlay(*media_->breaks_at_s - base_s_, rate_), [this] { breakDown(); });
+        return;
+    }
     const double left_s = media_->length_s - base_s_;
     end_alarm_.at(t0_ms_ + msToPlay(std::max(left_s, 0.0), rate_), [this] { reachEnd(); });
+}
+
+void FakePlayer::breakDown() {
+    log("broke");
+    reset();
+    const media::Generation tag = open_tag_;
+    const Failure failure{FailureKind::CannotDecode, "broken stream in " + text::ToUtf8(url_)};
+    if (events.failed) events.failed(tag, failure);
 }
 
 void FakePlayer::reachEnd() {
@@ -382,6 +395,8 @@ void FakeMediaServices::addMedia(std::u16string path, FakeMediaFile file) {
     shared_->catalogue[std::move(path)] = file;
 }
 
+void FakeMediaServices::removeMedia(const std::u16string& path) { shared_->catalogue.erase(path); }
+
 void FakeMediaServices::setPositionReadsFail(std::string_view player, bool fail) {
     if (fail) shared_->failing_reads.emplace(player);
     else if (auto it = shared_->failing_reads.find(player); it != shared_->failing_reads.end())
@@ -419,7 +434,8 @@ std::vector<HeardStretch> FakeMediaServices::heard(std::string_view player) cons
                 until(op.position_s);
                 from_s = op.value;
             }
-        } else if (op.op == "pause" || op.op == "stop" || op.op == "end" || op.op == "open" || op.op == "close") {
+        } else if (op.op == "pause" || op.op == "stop" || op.op == "end" || op.op == "broke" || op.op == "open" ||
+                   op.op == "close") {
             until(op.position_s);
         }
     }

@@ -4,7 +4,9 @@
 //   not in it fails to open as missing. While playing, position = base + (now - t0) x rate; pause
 //   freezes it, seek sets the base and keeps the play state, and the end of the media is reached
 //   at the catalogued length, where the position stays. The end is reported after a scripted
-//   delay, so a late report can be staged; position reads can be made to fail.
+//   delay, so a late report can be staged; position reads can be made to fail. A file can be made
+//   to break while it plays, as a damaged stream does: the engine then reports a failure and drops
+//   the media.
 //   The fake carries out no seek or play before the media has opened: it logs them as dropped,
 //   as an engine that is still loading would lose them. Waiting is the model's job.
 // - Recorders: a state machine with a lock registry by path shared by every recorder of these
@@ -32,13 +34,15 @@ struct FakeMediaFile {
     bool has_video = false;
     forms::Ms open_delay_ms = 0;
     bool decodes = true;  // false: opening fails as "can't decode"
+    // Playing past this position fails as "can't decode", reported at once; the media is dropped.
+    std::optional<double> breaks_at_s;
 };
 
 // One entry of the operation log.
 struct MediaOp {
     forms::Ms t_ms = 0;
     std::string device;       // the player's or recorder's name, or "sound"
-    std::string op;           // open, opened, failed, play, pause, stop, seek, volume, rate, end, close,
+    std::string op;           // open, opened, failed, play, pause, stop, seek, volume, rate, end, broke, close,
                               // dropped (a transport call before the media opened), record, missing
     std::string arg;          // UTF-8 path, a number, a failure kind, or the dropped call's name
     double value = 0;         // the numeric argument (seek target, volume, rate, from)
@@ -103,6 +107,7 @@ private:
     void log(std::string op, std::string arg = {}, double value = 0);
     void runFromHere();
     void reachEnd();
+    void breakDown();
     void reset();
 
     std::shared_ptr<FakeMediaShared> shared_;
@@ -115,6 +120,7 @@ private:
     double base_s_ = 0;
     forms::Ms t0_ms_ = 0;
     media::Generation tag_ = 0;
+    media::Generation open_tag_ = 0;
     FakeAlarm open_alarm_;
     FakeAlarm end_alarm_;
     std::vector<std::unique_ptr<FakeAlarm>> reports_;  // end reports in flight
@@ -178,6 +184,8 @@ public:
 
     // Script. Paths are matched exactly; sounds use the same catalogue (their length).
     void addMedia(std::u16string path, FakeMediaFile file);
+    // The file taken away: opening it fails as missing from now on.
+    void removeMedia(const std::u16string& path);
     void setPositionReadsFail(std::string_view player, bool fail);
     // How long after the end of the media its report arrives (0 by default).
     void setEndReportDelay_ms(forms::Ms delay_ms);

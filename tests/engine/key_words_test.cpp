@@ -22,6 +22,7 @@ struct KeyWords {
     KeyWords(std::u16string_view lesson = kThreeSentences) {
         app.Write({u"lib.dll"}, kLib);
         app.WriteLesson(kPlainBook, 1, lesson);
+        app.AddRecording(kPlainBook, u"1.mp3");
         app.engine.WireEvents();
         app.engine.LoadWordLibrary();
         app.Open(81);

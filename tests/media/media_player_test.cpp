@@ -259,6 +259,62 @@ INSTANTIATE_TEST_SUITE_P(Files, UnplayableTest,
                                            UnplayableCase{"Undecodable", true, FailureKind::CannotDecode}),
                          RowName<UnplayableCase>);
 
+// Fault mended: a player without media read 0 s for ever, so a watcher of the sentence's end never
+// saw one.
+struct NoMediaCase {
+    const char* name;
+    std::u16string url;  // empty: none given
+    FailureKind kind;    // why, when a URL was given
+};
+
+class NoMediaTest : public PlayerTest, public ::testing::WithParamInterface<NoMediaCase> {};
+
+TEST_P(NoMediaTest, APlayerWithoutMediaCountsAsEnded) {
+    const NoMediaCase& c = GetParam();
+    services.addMedia(u"/app/Sound/bad.mp3", {.length_s = 3, .decodes = false});
+    services.addMedia(u"/app/Sound/broken.mp3", {.length_s = 3, .breaks_at_s = 1.25});
+    if (!c.url.empty()) main.setUrl(c.url);
+    main.setPosition_s(1);
+    main.play();
+    clock.advance(500);  // the broken file plays from 1 s and breaks at 1.25 s
+
+    EXPECT_TRUE(main.ended());
+    EXPECT_EQ(main.playState(), PlayState::Undefined);
+    if (c.url.empty()) {
+        EXPECT_FALSE(main.failure());
+    } else {
+        ASSERT_TRUE(main.failure());
+        EXPECT_EQ(main.failure()->kind, c.kind);
+    }
+    EXPECT_THAT(main.position_s(), Optional(0.0));
+    // Nothing more plays, and it stays ended.
+    main.play();
+    clock.advance(500);
+    EXPECT_TRUE(main.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, NoMediaTest,
+                         ::testing::Values(NoMediaCase{"NoUrl", u"", FailureKind::MissingFile},
+                                           NoMediaCase{"MissingFile", u"/app/Sound/none.mp3", FailureKind::MissingFile},
+                                           NoMediaCase{"Undecodable", u"/app/Sound/bad.mp3", FailureKind::CannotDecode},
+                                           NoMediaCase{"BreaksWhilePlaying", u"/app/Sound/broken.mp3",
+                                                       FailureKind::CannotDecode}),
+                         RowName<NoMediaCase>);
+
+TEST_F(PlayerTest, APlayerEndsAtTheEndOfItsMediaAndNotWhileOpening) {
+    main.setUrl(u"/app/Sound/slow.wmv");
+    main.setPosition_s(59.5);
+    main.play();
+    EXPECT_FALSE(main.ended());  // still opening
+    clock.advance(200 + 499);
+    EXPECT_FALSE(main.ended());
+    clock.advance(1);
+    EXPECT_TRUE(main.ended());
+    // A seek takes it off the end.
+    main.setPosition_s(10);
+    EXPECT_FALSE(main.ended());
+}
+
 TEST_F(PlayerTest, VolumeIsClampedAndKeptAcrossUrls) {
     main.setVolume(130);
     EXPECT_EQ(main.volume(), 100);

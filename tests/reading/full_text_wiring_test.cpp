@@ -40,6 +40,59 @@ TEST(FullTextWiring, StartUpLaysThePageOutAndTheReadButtonReadsTheLessonThroughT
     EXPECT_DOUBLE_EQ(heard[2].from_s, 3.5);
 }
 
+// Fault mended: a reading paused mid-sentence and resumed after a tab change played on to the
+// recording's end, as the tab change had stopped the watcher and resume did not give it back.
+TEST(FullTextWiring, ResumeAfterATabChangeGivesTheWatcherBack) {
+    TrainerApp app;
+    app.WriteSettings(SettingsFields().Set(3, u"1").Set(14, u"1").Set(15, u"10"));
+    app.Start();
+    frame::MainWindow& w = app.w;
+    app.host.click(w.AllReadCommand);
+    app.host.advance(1000);  // sentence 1 plays from 0.8 s
+    app.host.click(w.PauseReadCommand);
+    app.host.click(w.TabImage(trainer::SenMode));
+    app.host.click(w.TabImage(trainer::AllWordMode));
+    ASSERT_EQ(w.PauseReadCommand.caption(), reading::kResumeReadingCaption);
+
+    app.host.click(w.PauseReadCommand);
+    EXPECT_TRUE(w.ReadTimer.enabled());
+    app.host.advance(20000);
+    // Sentence 1 to its end at 2.35 s, then the reading goes on through sentences 2 and 3.
+    const auto heard = app.host.fakeMedia().heard("WindowsMediaPlayer1");
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_DOUBLE_EQ(heard[0].to_s, 1.8);
+    EXPECT_DOUBLE_EQ(heard[1].from_s, 1.8);
+    EXPECT_NEAR(heard[1].to_s, 2.35, 0.011);
+    EXPECT_DOUBLE_EQ(heard[2].from_s, 2.5);
+    EXPECT_DOUBLE_EQ(heard[3].from_s, 3.5);
+    EXPECT_EQ(w.CurrentSenIndex, 3);
+}
+
+// Fault mended: a speaker icon or a word clicked during a held pause read on under "继续朗读".
+TEST(FullTextWiring, APlayDuringAHeldPauseEndsThePause) {
+    for (const char* how : {"speaker_icon", "word_click"}) {
+        SCOPED_TRACE(how);
+        TrainerApp app;
+        app.WriteSettings(SettingsFields().Set(3, u"1").Set(14, u"1").Set(15, u"2000"));
+        app.Start();
+        frame::MainWindow& w = app.w;
+        app.host.click(w.AllReadCommand);
+        app.host.advance(2000);  // in the pause after sentence 1
+        app.host.click(w.PauseReadCommand);
+        ASSERT_EQ(w.PauseReadCommand.caption(), reading::kResumeReadingCaption);
+
+        if (std::string(how) == "speaker_icon") app.host.click(w.AllVoiceImage(2));
+        else app.host.click(w.AllWordTextLabel(w.AllWordTextLabel.ubound() - 1));  // a piece of sentence 3
+        EXPECT_EQ(w.PauseReadCommand.caption(), reading::kPauseReadingCaption);
+        EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Playing);
+        // Pause holds what now plays, and resume gives it back.
+        app.host.click(w.PauseReadCommand);
+        EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Paused);
+        app.host.click(w.PauseReadCommand);
+        EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Playing);
+    }
+}
+
 TEST(FullTextWiring, MaximiseLaysThePageOutForTheWiderFrame) {
     TrainerApp app;
     app.WriteSettings(SettingsFields().Set(3, u"1").Set(7, u"0"));

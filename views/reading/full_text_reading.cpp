@@ -2,6 +2,7 @@
 // timer that repeats a sentence and moves the reading on, and keeping the current sentence in view.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "views/reading/full_text_view.h"
 #include "views/reading/lesson_players.h"
@@ -12,7 +13,7 @@ void FullTextView::AllReadCommand_Click() {
     if (!Reading()) {
         w.AllReadCommand.setCaption(std::u16string(kStopReadingCaption));
         w.PauseReadCommand.setEnabled(true);
-        heldPause_ = false;
+        held_ = {};
         MakeCurrent(1);
         // The reading starts with the first sentence even when the page reads nothing by itself.
         PlayCurrentSentence();
@@ -21,14 +22,11 @@ void FullTextView::AllReadCommand_Click() {
         return;
     }
 
-    w.AllReadCommand.setCaption(std::u16string(kStartReadingCaption));
-    w.PauseReadCommand.setCaption(std::u16string(kPauseReadingCaption));
-    w.PauseReadCommand.setEnabled(false);
+    EndWholeTextReading();
     // Stopping ends the reading: neither the watcher of the reading under way nor a pending pause may
     // start sentence 1 by itself afterwards.
     w.ReadTimer.setEnabled(false);
     w.Timer5.setEnabled(false);
-    heldPause_ = false;
     PauseLessonPlayers(w);
     MakeCurrent(1);
     const int rows = w.EnglishTextLabel.count() - 1;
@@ -38,31 +36,45 @@ void FullTextView::AllReadCommand_Click() {
     w.Combo2.setFocus();
 }
 
+void FullTextView::EndWholeTextReading() {
+    w.AllReadCommand.setCaption(std::u16string(kStartReadingCaption));
+    w.PauseReadCommand.setCaption(std::u16string(kPauseReadingCaption));
+    w.PauseReadCommand.setEnabled(false);
+    held_ = {};
+}
+
 void FullTextView::PauseReadCommand_Click() {
     if (w.PauseReadCommand.caption() == kPauseReadingCaption) {
+        // What runs now is held, to be given back exactly on resume: otherwise a reading resumed
+        // after a tab change (which stops the watcher) would play on with nobody watching its end,
+        // and a pause between two readings would start the next one while the button says paused.
+        held_.playing = w.WindowsMediaPlayer1.playState() == media::PlayState::Playing;
+        held_.watcher = w.ReadTimer.enabled();
+        held_.pause_timer = w.Timer5.enabled();
         PauseLessonPlayers(w);
-        // A pause between two readings is held as well, or the next reading would start while the
-        // button says the reading is paused.
-        if (w.Timer5.enabled()) {
-            w.Timer5.setEnabled(false);
-            heldPause_ = true;
-        }
+        w.ReadTimer.setEnabled(false);
+        w.Timer5.setEnabled(false);
         w.PauseReadCommand.setCaption(std::u16string(kResumeReadingCaption));
     } else {
-        if (heldPause_) {
-            heldPause_ = false;
-            w.Timer5.setEnabled(true);
-        } else {
-            PlayLessonPlayers(w);
-        }
+        const HeldReading held = std::exchange(held_, {});
+        if (held.playing) PlayLessonPlayers(w);
+        if (held.watcher) w.ReadTimer.setEnabled(true);
+        if (held.pause_timer) w.Timer5.setEnabled(true);
         w.PauseReadCommand.setCaption(std::u16string(kPauseReadingCaption));
     }
     w.Combo2.setFocus();
 }
 
+void FullTextView::DropHeldPause() {
+    if (w.PauseReadCommand.caption() != kResumeReadingCaption) return;
+    held_ = {};
+    w.PauseReadCommand.setCaption(std::u16string(kPauseReadingCaption));
+}
+
 void FullTextView::AllVoiceImage_Click(int index) {
     if (index < 1 || index > engine_.SentenceCount()) return;
-    // A reading under way goes on from this sentence.
+    // A reading under way goes on from this sentence, and no longer stands paused.
+    DropHeldPause();
     MakeCurrent(index);
     PlayCurrentSentence();
 }

@@ -51,6 +51,8 @@ public:
     // --- full_text_reading.cpp ---
     void AllReadCommand_Click();
     void PauseReadCommand_Click();
+    // The reading buttons back to rest ("全文朗读", "暂停朗读" disabled), nothing held.
+    void EndWholeTextReading();
     void AllVoiceImage_Click(int index);
     void Timer5_Timer();
     // Centres the page on the current sentence, within the page's travel.
@@ -86,6 +88,8 @@ private:
     int SentenceOfLabel(int index) const;
     void ToggleKeyWord(forms::Label& label);
     bool Reading() const;
+    // A play that restarts the recording during a held pause: the pause is over.
+    void DropHeldPause();
     void ScrollBothPagesToTop();
 
     // The page's scroll bar, shared in kind with the translation page.
@@ -94,8 +98,13 @@ private:
     trainer::Form1& w;
     engine::LessonEngine& engine_;
     engine::EngineHooks& hooks_;
-    // A pause between readings that the pause button held, to be given back on resume.
-    bool heldPause_ = false;
+    // What the pause button held, to be given back exactly on resume.
+    struct HeldReading {
+        bool playing = false;      // the players were playing
+        bool watcher = false;      // the end-of-sentence watcher was on
+        bool pause_timer = false;  // a pause between two readings was running
+    };
+    HeldReading held_;
 };
 
 }  // namespace reading

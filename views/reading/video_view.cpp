@@ -117,6 +117,12 @@ void VideoView::AllReadTimer_Timer() {
     // A recording that ends before the lesson's last end time stops where the lesson would have:
     // otherwise the reading would wait for a position the player never reaches, showing "暂停".
     if (PastLessonEnd() || w.WindowsMediaPlayer1.playState() == media::PlayState::Stopped) EndContinuousReading();
+    // Without media nothing will ever pass a sentence's end: the reading ends, and the learner is told.
+    if (w.WindowsMediaPlayer1.playState() == media::PlayState::Undefined) {
+        EndContinuousReading();
+        engine.TellRecordingUnplayable();
+        return;
+    }
 
     // No seek: the recording plays on. One sentence per tick at most.
     const std::optional<double> position_s = w.WindowsMediaPlayer1.position_s();
