@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/hooks.h"
+#include "platform/text/file_status.h"
 #include "window/form1.h"
 
 namespace engine {
@@ -85,9 +86,14 @@ public:
     // before anything makes another sentence current or opens another lesson, and at shut-down;
     // a box that holds what it was filled with writes nothing.
     void SaveTypedNote();
-    // Rebuilds LessonText from BasicLabel and saves it to the current lesson's file. Returns whether
-    // the file now holds it; a failure has been told to the learner, and the records keep the change.
+    // Rebuilds LessonText from BasicLabel and saves it to the current lesson's file; tells nothing.
+    text::FileStatus SaveLessonFile();
+    // "无法保存课文（<book> 第 <n> 课）：<why>" for a save that failed.
+    std::u16string LessonFileProblemText(const text::FileStatus& status) const;
+    // SaveLessonFile, with a failure told to the learner; the records keep the change either way.
+    // Returns whether the file now holds it (false, and nothing told, without an open lesson).
     bool WriteLessonFile();
+    bool LessonOpen() const { return w.BasicLabel.size() >= 2; }
 
 private:
     // --- book_library.cpp ---

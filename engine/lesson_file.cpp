@@ -11,21 +11,29 @@
 
 namespace engine {
 
-bool LessonEngine::WriteLessonFile() {
+text::FileStatus LessonEngine::SaveLessonFile() {
     // Without an open lesson there is nothing to write: a bare "*" would replace a lesson file.
-    if (w.BasicLabel.size() < 2) return false;
+    if (!LessonOpen()) return text::FileStatus::Failed(text::FileErrorKind::Missing, "no lesson is open");
 
     w.LessonText = content::BuildLessonText(std::span<const std::u16string>(w.BasicLabel).subspan(1));
     GetBookAndLesson();
     const text::ContentPath file = ResolveContent(
         w.host().appFolder(), content::LessonFilePath(w.BookName, w.LessonNumber), text::PathUse::Write);
-    const text::FileStatus saved = file.ok() ? text::SaveDocument(file.path, w.LessonText) : file.status;
-    if (saved.ok()) return true;
+    return file.ok() ? text::SaveDocument(file.path, w.LessonText) : file.status;
+}
 
+std::u16string LessonEngine::LessonFileProblemText(const text::FileStatus& status) const {
+    return u"无法保存课文（" + w.BookName + u" 第 " + content::DecimalText(w.LessonNumber) + u" 课）：" +
+           FileProblemText(status);
+}
+
+bool LessonEngine::WriteLessonFile() {
+    if (!LessonOpen()) return false;
+    const text::FileStatus saved = SaveLessonFile();
+    if (saved.ok()) return true;
     // The change stays in memory and the file keeps its last good text; the learner should know.
-    w.host().messageBox(u"无法保存课文（" + w.BookName + u" 第 " + content::DecimalText(w.LessonNumber) +
-                            u" 课），刚才的修改没有写入文件：" + FileProblemText(saved),
-                        u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    w.host().messageBox(LessonFileProblemText(saved) + u"刚才的修改没有写入文件。", u"提示",
+                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
     return false;
 }
 

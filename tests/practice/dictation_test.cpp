@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,49 @@ TEST_F(Dictation, ALessonCompletedWithoutItsResultsFileSaysSo) {
     EXPECT_EQ(notices[0].text, u"本课已听写完成！");
     EXPECT_EQ(notices[1].text.rfind(u"无法更新本册的成绩文件", 0), 0u) << ToUtf8ForTest(notices[1].text);
     EXPECT_FALSE(std::filesystem::exists(app.At({u"SETTING", u"Results", std::u16string(kPlainBook) + u".dat"})));
+}
+
+// A lesson file the trainer cannot replace: a folder stands in its place.
+void MakeLessonFileUnwritable(const DictationApp& app, int lesson) {
+    const std::filesystem::path file = app.At({u"Book", kPlainBook, text::FromUtf8(std::to_string(lesson) + ".dat")});
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "held");
+}
+
+// Mended: with the lesson file unwritable, the pass that completed the lesson still claimed it
+// complete and marked it in the results file, though no done mark was stored.
+TEST_F(Dictation, APassWhoseMarkCannotBeStoredIsNotCounted) {
+    const struct {
+        const char* name;
+        std::u16string lesson;
+        std::u16string_view typed;  // passes sentence 2
+        int current_after;
+        std::u16string progress_after;
+    } cases[] = {
+        {"the pass that would complete the lesson", LessonOf({kYesDone, kNo}), u"no ", 2, u"1 / 2"},
+        {"a pass with sentences left", LessonOf({kGoodMorning, kHi, kYesDone}), u"hi ", 3, u"1 / 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.WriteLesson(kPlainBook, 1, c.lesson);
+        app.WriteResults(kPlainBook, u"^☆Unit 1^☆Unit 10^★Unit 2^");
+        app.OpenLesson(1, 2);
+        const std::u16string record = w.BasicLabel[2];
+        MakeLessonFileUnwritable(app, 1);
+        app.Type(c.typed);
+
+        const auto notices = app.NewNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].title, u"提示");
+        EXPECT_EQ(notices[0].text.rfind(u"您的得分为100分，但本句的过关未能记录，不计入完成数。\r\n无法保存课文（", 0), 0u)
+            << ToUtf8ForTest(notices[0].text);
+        EXPECT_EQ(app.ResultsFile(), u"^☆Unit 1^☆Unit 10^★Unit 2^");
+        EXPECT_FALSE(w.ResultsPicture.visible());
+        EXPECT_EQ(w.BasicLabel[2], record);
+        EXPECT_EQ(w.Label1(27).caption(), c.progress_after);
+        EXPECT_EQ(w.CurrentSenIndex, c.current_after);
+        std::filesystem::remove_all(app.At({u"Book", kPlainBook, u"1.dat"}));
+    }
 }
 
 TEST_F(Dictation, ASentenceWithoutWordsIsScoredOnlyInTheDictationTest) {

@@ -143,6 +143,29 @@ TEST_F(ResultsPanel, ClearingALessonEmptiesItsDoneMarksAndItsEntry) {
     EXPECT_EQ(w.Label1(27).caption(), u"1 / 3");
 }
 
+// Mended: with the lesson file unwritable, clearing the lesson still unmarked its results entry
+// and showed the lesson cleared, though the file kept every done mark.
+TEST_F(ResultsPanel, ClearingALessonWhoseFileCannotBeWrittenChangesNothing) {
+    Results(u"^★Unit 10^★Unit 1^");
+    Open({kGoodMorningDone, kHi, kYesDone}, 1, 3);
+    const std::vector<std::u16string> records = w.BasicLabel;
+    const std::filesystem::path file = app.At({u"Book", kPlainBook, u"1.dat"});
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "held");  // a folder the save cannot replace
+    app.results.ShowResults();
+    app.host.click(w.ClearResultsCommand);
+
+    const auto notices = app.NewNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text.rfind(u"无法保存课文（", 0), 0u) << ToUtf8ForTest(notices[0].text);
+    EXPECT_EQ(app.ResultsFile(), u"^★Unit 10^★Unit 1^");
+    EXPECT_EQ(w.BasicLabel, records);
+    EXPECT_EQ(w.SenDoneFlag, u"1");
+    EXPECT_TRUE(w.WriteDoneCuePicture.visible());
+    EXPECT_EQ(w.Label1(27).caption(), u"2 / 3");
+    EXPECT_TRUE(w.ResultsPicture.visible());
+}
+
 TEST_F(ResultsPanel, ClearingABookRewritesItsLessonFilesUpToTheFirstGap) {
     Results(u"^★Unit 1^★Unit 2^☆Unit 3^★Unit 5^");
     app.WriteLesson(kPlainBook, 1, LessonOf({kGoodMorningDone}));

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/content/lesson_text.h"
 #include "engine/content/settings_text.h"
@@ -167,17 +168,18 @@ void DictationView::FailSentence() {
 }
 
 void DictationView::PassSentence() {
+    // A pass counts only once its mark is in the lesson file: otherwise it is not counted, nothing
+    // claims the lesson complete, and the learner is told.
+    if (const std::optional<text::FileStatus> unstored = StorePass()) {
+        Notice(u"您的得分为" + w.SenFractionLabel + u"分，但本句的过关未能记录，不计入完成数。\r\n" +
+                   engine.LessonFileProblemText(*unstored),
+               u"提示");
+        WriteNextCommand_Click();
+        ResetScore();
+        return;
+    }
     w.SenDoneFlag = u"1";
     w.WriteDoneCuePicture.setVisible(true);
-
-    const std::size_t m = static_cast<std::size_t>(w.CurrentSenIndex);
-    if (m >= 1 && m < w.BasicLabel.size()) {
-        // A record without all its fields has no place for the mark; it stays as it is.
-        if (auto marked = content::SetNoteAndFlag(w.BasicLabel[m], w.SenNoteText.text(), u"1")) {
-            w.BasicLabel[m] = std::move(*marked);
-            engine.WriteLessonFile();
-        }
-    }
 
     RecountDictationProgress(w);
     w.Image1.setLeft(w.ProgressPicture.left() + w.ProgressPicture.width() + kResultsIconGap);
@@ -191,6 +193,20 @@ void DictationView::PassSentence() {
     Notice(u"本课已听写完成！", u"提示");
     results.MarkLessonCompleted();
     results.ShowResults();
+}
+
+std::optional<text::FileStatus> DictationView::StorePass() {
+    const std::size_t m = static_cast<std::size_t>(w.CurrentSenIndex);
+    // A record without all its fields has no place for the mark; it stays as it is.
+    const std::optional<std::u16string> marked =
+        m >= 1 && m < w.BasicLabel.size() ? content::SetNoteAndFlag(w.BasicLabel[m], w.SenNoteText.text(), u"1")
+                                          : std::nullopt;
+    if (!marked) return text::FileStatus::Failed(text::FileErrorKind::WriteFailed, "the record has no done flag");
+    std::u16string before = std::exchange(w.BasicLabel[m], *marked);
+    text::FileStatus saved = engine.SaveLessonFile();
+    if (saved.ok()) return std::nullopt;
+    w.BasicLabel[m] = std::move(before);
+    return saved;
 }
 
 void DictationView::WriteRestCommand_Click() {

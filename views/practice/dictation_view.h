@@ -4,6 +4,8 @@
 // uncovered, wrong words and hints cost points, and the finished sentence is scored against the
 // pass mark: a failure restarts it, a pass writes its done mark into the lesson file and moves on,
 // and the pass that completes the lesson marks it in the book's results file.
+#include <optional>
+
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "window/form1.h"
@@ -46,6 +48,9 @@ private:
     void FinishSentence();
     void FailSentence();
     void PassSentence();
+    // Writes the done mark of the current sentence into its record and the lesson file; when the
+    // file cannot take it, the record is put back and the save's status returned.
+    std::optional<text::FileStatus> StorePass();
     void ResetScore();
     void Notice(const std::u16string& text, std::u16string_view title);
 

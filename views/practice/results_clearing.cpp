@@ -2,6 +2,7 @@
 // entry of its results file. Neither asks first; both end with the panel closed and the lesson's
 // progress at 0 done.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/content/lesson_text.h"
@@ -30,11 +31,18 @@ void ResultsPanel::ClearResultsCommand_Click() {
 }
 
 text::FileStatus ResultsPanel::ClearCurrentLesson() {
+    std::vector<std::u16string> marked = w.BasicLabel;
     for (std::size_t i = 1; i < w.BasicLabel.size(); ++i) ClearRecord(w.BasicLabel[i]);
     // The current sentence's done state goes too: kept, the end of its dictation would skip the
     // scoring, and saving its note would write the cleared mark back.
-    w.SenDoneFlag.clear();
-    engine.WriteLessonFile();
+    std::u16string done_flag = std::exchange(w.SenDoneFlag, std::u16string());
+    if (!engine.WriteLessonFile()) {
+        // The file keeps its marks (the learner has been told): so do the records, the results
+        // entry and the panel.
+        w.BasicLabel = std::move(marked);
+        w.SenDoneFlag = std::move(done_flag);
+        return {};
+    }
 
     const std::u16string title = w.Label1(7).caption();
     const text::FileStatus saved = RewriteResultsFile([&title](std::u16string_view results) {

@@ -53,7 +53,8 @@ private:
     void ReportResultsFileProblem(const text::FileStatus& status);
 
     // results_clearing.cpp
-    // Clears the open lesson and its results entry; the status of the results file's rewrite.
+    // Clears the open lesson and its results entry; the status of the results file's rewrite. A
+    // lesson file that cannot be written leaves the lesson, its entry and the panel as they were.
     text::FileStatus ClearCurrentLesson();
     // The progress of the lesson shown at 0 done, the done note hidden, the panel closed.
     void ShowClearedProgress();
