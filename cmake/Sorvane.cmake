@@ -27,10 +27,11 @@ function(sorvane_library target)
   endif()
 endfunction()
 
-# sorvane_tests(<target> [DEPS <targets...>]) : one GoogleTest program of every .cpp in the calling folder,
-# its cases registered with ctest. Fixtures are found through SORVANE_FIXTURES.
+# sorvane_tests(<target> [DEPS <targets...>] [FIXTURE <ctest fixture>]) : one GoogleTest program of every
+# .cpp in the calling folder, its cases registered with ctest (each needing the ctest fixture, when
+# named). Fixture files are found through SORVANE_FIXTURES.
 function(sorvane_tests target)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "FIXTURE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a test folder being started: nothing to build yet
@@ -40,7 +41,11 @@ function(sorvane_tests target)
   target_compile_definitions(${target} PRIVATE SORVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   sorvane_warnings(${target})
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(A_FIXTURE)
+    list(APPEND properties FIXTURES_REQUIRED ${A_FIXTURE})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # sorvane_program(<name> DEPS <targets...>) : the program of the calling folder's main.cpp, placed in

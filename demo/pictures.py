@@ -175,6 +175,17 @@ def header():
 
 # --- page pictures ---------------------------------------------------------------------------------
 
+def results_panel():
+    """The results panel's ground: a blue title strip for its white title, the pale panel below."""
+    return (canvas(743, 500, "#F0F7FF") + draw(STRIP, "none", 0, "rectangle 0,0 742,26")
+            + draw("none", "#7B9CC6", 1, "rectangle 0,0 742,499"))
+
+
+def panel_close():
+    """The results panel's close button on its title strip: a white cross."""
+    return (canvas(43, 21, STRIP) + draw("none", "white", 2, "line 17,6 26,15", "line 26,6 17,15"))
+
+
 def settings_icon():
     """26 x 15: a gear and the arrow of the menu it opens."""
     teeth = ["line 8,1 8,14", "line 1,7.5 15,7.5", "line 3,2.5 13,12.5", "line 3,12.5 13,2.5"]
@@ -287,6 +298,8 @@ DRAWINGS = {
     "up.png": lambda: arrow_button(True),
     "down.png": lambda: arrow_button(False),
     "progress.png": progress_frame,
+    "panel.png": results_panel,
+    "close.png": panel_close,
     "results.png": results_icon,
     "done.png": done_tick,
     "note.png": note_mark,

@@ -57,8 +57,10 @@ constexpr Design kDesign[] = {
      .width = 285, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\results.png"},
     // The results panel over the pages, hidden until the results are shown; its book page lists the
     // book's results entries.
+    // Its picture gives the white title a blue strip to stand on.
     {.kind = Kind::PictureBox, .name = "ResultsPicture", .left = 420, .top = 525, .width = 11145, .height = 7500,
-     .backColor = Color{0x00FFF7F0}, .visible = false, .borderStyle = BorderStyle::None},
+     .backColor = Color{0x00FFF7F0}, .picture = "Bitmap\\panel.png", .visible = false,
+     .borderStyle = BorderStyle::None},
     // The open lesson's title, the key of its results entry; never shown.
     {.kind = Kind::Label, .name = "Label1", .index = 7, .container = "ResultsPicture", .left = 150, .top = 7600,
      .visible = false},
@@ -66,7 +68,7 @@ constexpr Design kDesign[] = {
      .caption = u"听写成绩", .font = {u"新宋体", 9, true}, .foreColor = Color{0x00FFFFFF}, .autoSize = true,
      .backStyle = BackStyle::Transparent},
     {.kind = Kind::Button, .name = "ExitResultsCommand", .container = "ResultsPicture", .left = 10485, .width = 645,
-     .height = 315},
+     .height = 315, .toolTip = u"关闭", .picture = "Bitmap\\close.png"},
     // Book page or lesson page; the book page shows first.
     {.kind = Kind::OptionButton, .name = "Option1", .container = "ResultsPicture", .left = 240, .top = 630,
      .width = 1215, .height = 255, .caption = u"本册成绩", .font = {u"新宋体", 9, true},

@@ -79,6 +79,7 @@ void FormView::sync() {
     for (forms::Control* c : form_.takeChanged()) syncControl(*c);
     for (const forms::Control* container : restack_) restack(*container);
     restack_.clear();
+    placeVideos();
     syncFocus();
     syncing_ = false;
 }
@@ -93,6 +94,7 @@ void FormView::build() {
     building_ = false;
     for (const forms::Control* container : restack_) restack(*container);
     restack_.clear();
+    placeVideos();
     syncWindow();
     syncFocus();
     syncing_ = false;
@@ -119,6 +121,7 @@ void FormView::startUpEnded() {
     for (forms::Control* c : form_.controls())
         if (c->kind() == Kind::MediaView)
             if (QWidget* w = widget(*c)) syncMediaView(*c, w);
+    placeVideos();
 }
 
 }  // namespace qthost

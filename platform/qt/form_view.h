@@ -93,6 +93,10 @@ private:
     void syncTree(forms::Control& c, QWidget* w);
     void syncMediaView(forms::Control& c, QWidget* w);
     void repaintContainerOf(const forms::Control& c);
+    // A video surface is a native window, painted over every plain widget and cropped by none: each
+    // player's surface is fitted to the part of its place that its containers show and no control
+    // above it covers (the preview's panel crops it; the results panel over it hides it).
+    void placeVideos();
     void restack(const forms::Control& container);
 
     bool onMouse(forms::Control& owner, QEvent* event);
@@ -120,6 +124,7 @@ private:
     std::unordered_map<const forms::Control*, const forms::Control*> paintedIn_;  // lightweight -> container
     std::unordered_map<const forms::Control*, std::vector<TreeItem>> treeItems_;
     std::unordered_set<const forms::Control*> restack_;
+    std::vector<const forms::Control*> players_;  // the media views with a video surface
     int pressedNode_ = 0;  // the tree node a press began on; 0 for none
 };
 

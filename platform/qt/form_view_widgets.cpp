@@ -200,6 +200,7 @@ void FormView::dropWidget(const forms::Control& c) {
     std::erase_if(owners_, [&](const auto& entry) { return entry.second == &c; });
     treeItems_.erase(&c);
     restack_.erase(&c);
+    std::erase(players_, &c);
     if (auto* container = dynamic_cast<ContainerWidget*>(w)) container->detach();
     if (auto* button = dynamic_cast<ButtonWidget*>(w)) button->detach();
     if (c.kind() == Kind::MediaView) {
@@ -401,9 +402,54 @@ void FormView::syncMediaView(forms::Control& c, QWidget* w) {
     if (!backend) return;
     auto* video = new QVideoWidget(w);
     w->layout()->addWidget(video);
+    players_.push_back(&c);
     backend->setVideoOutput(video);
     adopt(video, c);
     for (QWidget* part : video->findChildren<QWidget*>()) adopt(part, c);
+}
+
+void FormView::placeVideos() {
+    for (const forms::Control* player : players_) {
+        QWidget* w = widget(*player);
+        auto* video = w ? w->findChild<QVideoWidget*>() : nullptr;
+        if (!video) continue;
+        // What of the player's place its containers show and no control stacked above it covers,
+        // in the player's own pixels. A cover across a whole side trims that side (the subtitle
+        // strips over the foot of the video page's player); any other cover hides the surface.
+        QRect shown = w->rect();
+        bool hidden = false;
+        for (const QWidget* below = w; below != window_ && below->parentWidget() && !hidden;
+             below = below->parentWidget()) {
+            const QWidget* holder = below->parentWidget();
+            shown &= QRect(w->mapFrom(holder, QPoint()), holder->size());
+            const QObjectList& stack = holder->children();  // back to front
+            for (qsizetype i = stack.indexOf(const_cast<QWidget*>(below)) + 1; i < stack.size(); ++i) {
+                const auto* above = qobject_cast<const QWidget*>(stack[i]);
+                if (!above || above->isWindow() || !above->isVisible()) continue;
+                const QRect cover = QRect(w->mapFrom(holder, above->pos()), above->size()) & shown;
+                if (cover.isEmpty()) continue;
+                if (cover.left() == shown.left() && cover.right() == shown.right()) {
+                    if (cover.top() == shown.top()) shown.setTop(cover.bottom() + 1);
+                    else if (cover.bottom() == shown.bottom()) shown.setBottom(cover.top() - 1);
+                    else hidden = true;
+                } else if (cover.top() == shown.top() && cover.bottom() == shown.bottom()) {
+                    if (cover.left() == shown.left()) shown.setLeft(cover.right() + 1);
+                    else if (cover.right() == shown.right()) shown.setRight(cover.left() - 1);
+                    else hidden = true;
+                } else {
+                    hidden = true;
+                }
+                if (hidden || shown.isEmpty()) break;
+            }
+        }
+        hidden = hidden || shown.isEmpty();
+        if (!hidden) {
+            const QRect whole = w->rect();
+            w->layout()->setContentsMargins(shown.left() - whole.left(), shown.top() - whole.top(),
+                                            whole.right() - shown.right(), whole.bottom() - shown.bottom());
+        }
+        if (video->isVisibleTo(w) == hidden) video->setVisible(!hidden);
+    }
 }
 
 void FormView::syncWindow() {
