@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/text/content_path.h"
 #include "platform/text/document.h"
+#include "views/reading/page_scroller.h"
 
 namespace frame {
 
@@ -136,6 +137,9 @@ void SettingsStages::ApplyPostLoadSettings() {
     const TrainerSettings& s = read_.values;
     w.MainPicture.setTop(s.MainPictureTop);
     w.MoveImage.setTop(s.MoveImageTop);
+    // A saved offset past the canvas's travel would leave the rows out of view, perhaps with no
+    // scroll bar to bring them back.
+    reading::PageScroller{w.TextPicture, w.MainPicture, w.MoveImage, w.UpCommand, w.DownCommand}.KeepWithinTravel();
     w.MaxFlag = s.MaxFlag;
     // Start-up turns any value but 0 into 1 when it lays the full text out.
     w.AllChineseCheck = TextFieldEquals(s.AllChineseCheck, 0) ? 0 : 1;

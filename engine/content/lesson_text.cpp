@@ -206,8 +206,11 @@ std::optional<std::u16string> MarkKeyWord(std::u16string_view record, std::size_
 std::optional<std::u16string> UnmarkKeyWord(std::u16string_view record, std::size_t word_entry_pos) {
     const std::size_t q2 = SecondDollar(record, word_entry_pos);
     if (q2 == 0 || q2 >= record.size() || record[q2] != kKeyWordMark) return std::nullopt;
+    // A doubled mark "◆◆" (another editor's) goes whole, or the word would stay marked.
+    std::size_t after = q2 + 1;
+    while (after < record.size() && record[after] == kKeyWordMark) ++after;
     std::u16string out(Head(record, q2));
-    out += From(record, q2 + 2);
+    out += From(record, after + 1);
     return out;
 }
 

@@ -122,8 +122,8 @@ std::optional<std::u16string> ClearDoneFlag(std::u16string_view record);
 // piece's second "$"; both "$" must lie inside that piece of the English field.
 // Mark: first q2 characters, "◆", then the record from q2 + 1 on.
 std::optional<std::u16string> MarkKeyWord(std::u16string_view record, std::size_t word_entry_pos);
-// Unmark: first q2 characters, then the record from q2 + 2 on. Only a "◆" at q2 + 1 is removed;
-// without one there is nothing to unmark (nullopt).
+// Unmark: first q2 characters, then the record after the "◆" at q2 + 1 and any further "◆" right
+// behind it; without a "◆" at q2 + 1 there is nothing to unmark (nullopt).
 std::optional<std::u16string> UnmarkKeyWord(std::u16string_view record, std::size_t word_entry_pos);
 
 }  // namespace content

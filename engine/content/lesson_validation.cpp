@@ -14,7 +14,7 @@ LessonFault CheckRecord(std::u16string_view record, Program program) {
     if (program == Program::Bar) return f.hash_pos[4] != 0 ? LessonFault::None : LessonFault::MissingFields;
 
     if (!HasAllFields(f.hash_pos)) return LessonFault::MissingFields;
-    if (!f.done_flag.empty() && !IsDone(f.done_flag)) return LessonFault::BadDoneFlag;
+    // A DoneFlag other than "" or "1" is no fault: the record counts as not done.
     if (f.english.size() < 2 || f.english.front() != kPieceSeparator || f.english.back() != kPieceSeparator)
         return LessonFault::BadEnglishField;
     for (const auto& piece : CutCaretList(f.english))
@@ -49,7 +49,6 @@ std::u16string DescribeLessonFault(const LessonCheck& check) {
         case LessonFault::NoOpeningStar: return u"课文文件不以“*”开头。";
         case LessonFault::NoClosingStar: return u"课文文件不以“*”结尾。";
         case LessonFault::MissingFields: what = u"字段不完整（缺少“#”）。"; break;
-        case LessonFault::BadDoneFlag: what = u"的听写标记无效。"; break;
         case LessonFault::BadEnglishField: what = u"的英文部分没有以“^”开头和结尾。"; break;
         case LessonFault::WordWithoutKey: what = u"有单词缺少“$”查词形式。"; break;
         case LessonFault::DuplicateSentence: what = u"与前面的句子重复。"; break;

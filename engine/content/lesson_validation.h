@@ -17,7 +17,6 @@ enum class LessonFault {
     NoOpeningStar,       // the text does not begin with "*"
     NoClosingStar,       // the text does not end with "*"
     MissingFields,       // a record has fewer "#" than the reader needs (six, or four for the bar)
-    BadDoneFlag,         // a DoneFlag other than "" or "1"
     BadEnglishField,     // an English field that does not begin and end with "^"
     WordWithoutKey,      // a word piece without "$" WordKey "$"
     DuplicateSentence,   // two records with the same text from their first "#" on

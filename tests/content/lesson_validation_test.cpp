@@ -24,7 +24,6 @@ TEST(LessonValidation, MalformedLessonsAreRefusedWithTheirFault) {
         {"no opening star", Program::Trainer, good + u"*", LessonFault::NoOpeningStar, 0},
         {"no closing star", Program::Trainer, u"*" + good, LessonFault::NoClosingStar, 0},
         {"five hashes", Program::Trainer, u"*" + good + u"*^a$a$^#中#1#2#n*", LessonFault::MissingFields, 2},
-        {"done flag 0", Program::Trainer, u"*^a$a$^#中#1#2##0#*", LessonFault::BadDoneFlag, 1},
         {"English field without closing caret", Program::Trainer, u"*^a$a$#中#1#2###*", LessonFault::BadEnglishField, 1},
         {"English field of one caret", Program::Trainer, u"*^#中#1#2###*", LessonFault::BadEnglishField, 1},
         {"word without key", Program::Trainer, u"*^Good^#中#1#2###*", LessonFault::WordWithoutKey, 1},
@@ -48,6 +47,14 @@ TEST(LessonValidation, ParsedLessonHoldsRecordsAndDoneCount) {
     EXPECT_EQ(lesson.records.size(), 2u);
     EXPECT_EQ(lesson.done_count, 1u);
     EXPECT_EQ(lesson.text, u"*^a$a$^#中#1#2##1#*^b$b$^#文#2#3###*");
+}
+
+TEST(LessonValidation, ADoneFlagOtherThanOneIsAcceptedAndCountsAsNotDone) {
+    // Fault mended: a done flag such as "0" made the whole lesson refused.
+    const ParsedLesson lesson = ParseLesson(u"*^a$a$^#中#1#2##0#*^b$b$^#文#2#3##x#*^c$c$^#字#3#4##1#*");
+    ASSERT_TRUE(lesson.ok());
+    EXPECT_EQ(lesson.records.size(), 3u);
+    EXPECT_EQ(lesson.done_count, 1u);
 }
 
 TEST(LessonValidation, FinalLineBreakAfterTheLastStarIsDropped) {

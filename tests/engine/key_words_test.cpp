@@ -97,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"marked_word", 3, u"^morning$morning$◆^", u"^morning$morning$^", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(WordClick, CtrlClickOnADoublyMarkedWordUnmarksItWhole) {
+    // Fault mended: of a doubled mark "◆◆" one was removed, so the record stayed marked and the label plain.
+    std::u16string lesson(kThreeSentences);
+    lesson.replace(lesson.find(u"$morning$◆"), 10, u"$morning$◆◆");
+    KeyWords k(lesson);
+    trainer::Form1& w = k.app.w;
+    ASSERT_EQ(w.SenWordLabel(3).foreColor(), kKeyWordColour);
+    k.Click(3, true);
+    EXPECT_NE(w.BasicLabel[1].find(u"^morning$morning$^"), std::u16string::npos) << ToUtf8ForTest(w.BasicLabel[1]);
+    EXPECT_EQ(w.SenWordLabel(3).foreColor(), w.SenWordLabel(0).foreColor());
+    EXPECT_EQ(k.FileText(), w.LessonText);
+    // Marked again, it carries one mark.
+    k.Click(3, true);
+    EXPECT_NE(w.BasicLabel[1].find(u"^morning$morning$◆^"), std::u16string::npos);
+}
+
 TEST(WordClick, APlainClickShowsTheCardAndReadsTheWordWithoutWriting) {
     KeyWords k;
     trainer::Form1& w = k.app.w;

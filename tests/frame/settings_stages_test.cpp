@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ApplyPostLoadSettings, TakesScrollPlaceMaximisedFlagAndFullTextSwitchAsRead) {
     TrainerApp app;
     app.WriteSettings(SettingsFields().Set(4, u"-120.5").Set(5, u"300").Set(6, u"1.0").Set(7, u"2"));
+    app.w.MainPicture.setHeight(app.w.TextPicture.height() + 1000);  // a canvas with 1000 twips of travel
     app.w.settings().ReadSettingsFile();
     app.w.settings().ApplyPostLoadSettings();
     EXPECT_EQ(app.w.MainPicture.top(), -120.5);
@@ -152,6 +153,42 @@ TEST(ApplyPostLoadSettings, TakesScrollPlaceMaximisedFlagAndFullTextSwitchAsRead
     EXPECT_EQ(app.w.MaxFlag, u"1.0");
     EXPECT_EQ(app.w.AllChineseCheck, 1);
     EXPECT_FALSE(app.w.settings().MaximiseAtStart());  // only exactly "1"
+}
+
+// Fault mended: a saved offset far outside the canvas's travel left the rows out of view, with no
+// scroll bar when the canvas fits its window.
+TEST(ApplyPostLoadSettings, TheSavedOffsetAndThumbStayWithinTheirTravel) {
+    struct Case {
+        const char* name;
+        forms::Twips travel;  // of the canvas below its window; 0 when it fits
+        std::u16string_view offset, thumb;
+        forms::Twips offset_after, thumb_after;
+    };
+    // The thumb's track: 255 to 5435 - 555 = 4880.
+    const Case cases[] = {
+        {"canvas that fits goes to the top", 0, u"-5000", u"3000", 0, 3000},
+        {"past the bottom stops there", 1000, u"-5000", u"300", -1000, 300},
+        {"above the top stops there", 1000, u"400", u"300", 0, 300},
+        {"thumb above its track", 1000, u"-10", u"-900", -10, 255},
+        {"thumb below its track", 1000, u"-10", u"99999", -10, 4880},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrainerApp app;
+        app.WriteSettings(SettingsFields().Set(4, c.offset).Set(5, c.thumb));
+        app.w.MainPicture.setHeight(app.w.TextPicture.height() + c.travel);
+        app.w.settings().ReadSettingsFile();
+        app.w.settings().ApplyPostLoadSettings();
+        EXPECT_EQ(app.w.MainPicture.top(), c.offset_after);
+        EXPECT_EQ(app.w.MoveImage.top(), c.thumb_after);
+    }
+    // At start-up, on a lesson whose rows fit the window.
+    TrainerApp app;
+    app.WriteSettings(SettingsFields().Set(4, u"-60000").Set(5, u"-60000"));
+    app.Start();
+    ASSERT_FALSE(app.w.MoveImage.visible());
+    EXPECT_EQ(app.w.MainPicture.top(), 0);
+    EXPECT_EQ(app.w.MoveImage.top(), 255);
 }
 
 struct VariantCase {

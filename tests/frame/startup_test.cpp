@@ -173,8 +173,9 @@ TEST(StartUp, UnreadableSettingsFileStartsOnDefaultsWithANotice) {
 
 TEST(StartUpAndExit, RoundTripKeepsEveryField) {
     TrainerApp app;
+    // The lesson's rows fit their window, so the translation page's offset can only be 0.
     const SettingsFields settings = SettingsFields()
-                                        .Set(1, u"81").Set(2, u"2").Set(3, u"3").Set(4, u"-120.5").Set(5, u"300")
+                                        .Set(1, u"81").Set(2, u"2").Set(3, u"3").Set(4, u"0").Set(5, u"300")
                                         .Set(6, u"0").Set(7, u"0").Set(8, u"2").Set(9, u"90").Set(10, u"3")
                                         .Set(11, u"2000").Set(12, u"4").Set(13, u"1500").Set(14, u"2").Set(15, u"3000")
                                         .Set(16, u"8").Set(17, u"5000").Set(18, u"10").Set(19, u"10000").Set(20, u"0")

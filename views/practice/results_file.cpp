@@ -10,6 +10,21 @@ namespace practice {
 namespace {
 constexpr char16_t kEntrySeparator = u'^';
 
+bool IsLayoutBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u3000'; }
+
+// The entry without the blanks and line breaks an editor put around it, its position moved to
+// its first character.
+ResultEntry Trimmed(ResultEntry entry) {
+    while (!entry.text.empty() && IsLayoutBlank(entry.text.front())) {
+        entry.text.remove_prefix(1);
+        ++entry.pos;
+    }
+    while (!entry.text.empty() && IsLayoutBlank(entry.text.back())) entry.text.remove_suffix(1);
+    return entry;
+}
+
+std::u16string_view TrimmedText(std::u16string_view text) { return Trimmed({1, text}).text; }
+
 std::u16string WithoutMarks(std::u16string_view entry) {
     std::u16string out(entry);
     std::erase_if(out, [](char16_t c) { return c == kLessonDoneMark || c == kLessonNotDoneMark; });
@@ -35,7 +50,8 @@ std::vector<ResultEntry> ResultEntries(std::u16string_view results_text) {
 
 BookResults ListBookResults(std::u16string_view results_text) {
     BookResults results;
-    for (const ResultEntry& entry : ResultEntries(results_text)) {
+    for (const ResultEntry& raw : ResultEntries(results_text)) {
+        const ResultEntry entry = Trimmed(raw);
         if (entry.text.empty()) continue;
         if (entry.text.front() == kLessonDoneMark) results.completed.push_back(WithoutMarks(entry.text));
         else if (entry.text.front() == kLessonNotDoneMark) results.open.push_back(WithoutMarks(entry.text));
@@ -47,8 +63,10 @@ BookResults ListBookResults(std::u16string_view results_text) {
 
 std::u16string MarkLessonEntry(std::u16string_view results_text, std::u16string_view title, char16_t from,
                                char16_t to) {
+    title = TrimmedText(title);
     std::u16string out(results_text);
-    for (const ResultEntry& entry : ResultEntries(results_text)) {
+    for (const ResultEntry& raw : ResultEntries(results_text)) {
+        const ResultEntry entry = Trimmed(raw);
         if (entry.text.size() == title.size() + 1 && entry.text.front() == from && entry.text.substr(1) == title)
             out[entry.pos - 1] = to;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The results file of a book, "^" E1 "^" E2 ... "^" Ek "^": one entry per lesson, a mark and the
 // lesson's title. "★" marks a lesson whose dictation is completed, "☆" one that is not; an entry
-// with neither mark is kept as it stands but neither listed nor counted. Pure functions of text:
+// with neither mark is kept as it stands but neither listed nor counted. Blanks and line breaks
+// around an entry (a file written one entry per line) are layout: entries are read and matched
+// without them, and edits keep them where they stand. Pure functions of text:
 // reading, saving and the panel live in results_panel.*.
 #include <cstddef>
 #include <string>
@@ -32,8 +34,9 @@ struct BookResults {
 };
 BookResults ListBookResults(std::u16string_view results_text);
 
-// Every entry that is exactly `from` followed by `title` takes the mark `to`; nothing else
-// changes. Entries are matched whole: the title "Lesson 1" never touches "Lesson 10".
+// Every entry that is exactly `from` followed by `title` (both without the blanks around them)
+// takes the mark `to`; nothing else changes. Entries are matched whole: the title "Lesson 1"
+// never touches "Lesson 10".
 std::u16string MarkLessonEntry(std::u16string_view results_text, std::u16string_view title, char16_t from,
                                char16_t to);
 

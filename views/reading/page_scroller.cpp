@@ -1,5 +1,6 @@
 #include "views/reading/page_scroller.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace reading {
@@ -10,6 +11,14 @@ void PageScroller::PlaceThumb() {
     const forms::Twips page_travel = page.height() - frame.height();
     const double percent = page_travel > 0 ? std::floor(-page.top() * 100 / page_travel) : 0;
     thumb.setTop(percent * ThumbTravel() / 100 + kTrackTop);
+}
+
+void PageScroller::KeepWithinTravel() {
+    const forms::Twips bottom = std::min<forms::Twips>(frame.height() - page.height(), 0);
+    const forms::Twips offset = std::clamp<forms::Twips>(page.top(), bottom, 0);
+    page.setTop(offset == 0 ? 0 : offset);
+    const forms::Twips lowest = std::max<forms::Twips>(down.top() - thumb.height(), kTrackTop);
+    thumb.setTop(std::clamp<forms::Twips>(thumb.top(), kTrackTop, lowest));
 }
 
 void PageScroller::StepUp() { page.setTop(page.top() > -kStep ? 0 : page.top() + kStep); }

@@ -22,6 +22,9 @@ struct PageScroller {
     // The thumb rule: the thumb stands at the whole percent of the page's travel scrolled so far; a
     // page that fits its frame has no travel and its thumb stays at the top.
     void PlaceThumb();
+    // The page's offset and the thumb put back within their travel, as every scroll leaves them:
+    // for offsets and thumbs that come from outside, such as the settings file.
+    void KeepWithinTravel();
     // One step towards the top, or to the top when less than a step is left.
     void StepUp();
     // One step down where at least a step of page lies below the frame, else to the bottom.
