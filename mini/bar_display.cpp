@@ -90,6 +90,8 @@ void Bar::ty() {
 
     Command17(0).setLeft(width() - kCloseFromRight);
     Command17(1).setLeft(Command17(0).left() - Command17(1).width());
+    // The title strip runs under the buttons at the right end of a bar wider than its picture.
+    if (TitleStrip.width() < width()) TitleStrip.setWidth(width());
 }
 
 void Bar::Check1_Click() { Label1.setVisible(Check1.value() == 1); }

@@ -103,7 +103,8 @@ void paintContainer(QPainter& p, const forms::Control& container, const QRect& a
         } else if (c->kind() == forms::Kind::Image) {
             const QRect r = controlRect(*c);
             if (const QPixmap& picture = pictures.picture(c->picture()); !picture.isNull()) {
-                p.setClipRect(r, Qt::IntersectClip);
+                // Whole, as an image that is not stretched takes its picture's size: a 16-pixel
+                // check picture in a 13-pixel place shows its right and bottom edges.
                 p.drawPixmap(r.topLeft(), picture);
             } else {
                 paintStandIn(p, r, toQString(c->toolTipText()));  // never an invisible hot spot

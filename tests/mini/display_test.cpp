@@ -115,6 +115,8 @@ TEST_F(Display, AnEnglishLineWiderThanTheScreenWrapsOntoTwoLinesAcrossTheScreen)
     EXPECT_EQ(bar.Label2.top(), 405 + 630 + 50);
     EXPECT_EQ(bar.height(), 1405);
     EXPECT_EQ(bar.Command17(0).left(), screen - 300 - 675);
+    // Mends a title strip ending short of a bar wider than its 1484-pixel picture: it spans the bar.
+    EXPECT_GE(bar.TitleStrip.width(), bar.width());
 
     // The next sentence that fits is on one line again; the bar keeps its new left edge.
     app.host.pressKey(bar, kPageDown);

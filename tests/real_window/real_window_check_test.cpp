@@ -304,6 +304,20 @@ TEST_F(RealWindowCheck, TheSentenceBarShowsItsIconAndWholeLinesUnderAFullTitleSt
     RunEvents(300);
     CheckWindow(bar, host, "bar");
     EXPECT_GE(bar.TitleStrip.left() + bar.TitleStrip.width(), bar.width()) << "the title strip ends short of the bar";
+
+    // A sentence wider than the screen: the English line wraps onto two lines across the screen,
+    // under a whole title strip.
+    const std::u16string wide =
+        u"*^Let me help you with your bag, and then we can have dinner together at home tonight, Dad. "
+        u"It was great, but I missed you all.^#宽#0#1#*";
+    host.dispatch([&] {
+        bar.RichTextBox1 = wide;
+        bar.RecordStartPos = 1;
+        bar.RecordEndPos = wide.size();
+        bar.ty();
+    });
+    CheckWindow(bar, host, "wide bar");
+    EXPECT_GE(bar.TitleStrip.left() + bar.TitleStrip.width(), bar.width()) << "the title strip ends short of the bar";
 }
 
 }  // namespace
