@@ -2,13 +2,10 @@
 // 10 ms watcher pauses the real player just past its end.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "platform/qt/qt_host.h"
-#include "platform/text/document.h"
-#include "platform/text/substr.h"
 #include "qt_test_support.h"
 #include "text/files.h"
 #include "window/form1.h"
@@ -20,13 +17,8 @@ constexpr std::u16string_view kBook = u"新概念英语第一册";  // own recor
 TEST(EnginePlayback, WatcherPausesTheRealPlayerJustPastTheSentenceEnd) {
     qttest::app();
     text::testing::TempFolder folder;
-    const std::filesystem::path book = text::ToUtf8(kBook);
-    std::filesystem::create_directories(folder.path() / "Book" / book);
-    std::filesystem::create_directories(folder.path() / "Sound" / book);
-    ASSERT_TRUE(text::SaveDocument(folder.path() / "Book" / book / "1.dat",
-                                   u"*^Hello$hello$^#你好#0.3#1.2###*^Bye$bye$^#再见#1.4#2.5###*")
-                    .ok());
-    std::filesystem::copy_file(text::ToUtf8(qttest::fixture("sentence.mp3")), folder.path() / "Sound" / book / "1.mp3");
+    ASSERT_TRUE(qttest::layOutLesson(folder.path(), kBook, u"*^Hello$hello$^#你好#0.3#1.2###*^Bye$bye$^#再见#1.4#2.5###*",
+                                     "sentence.mp3"));
 
     qthost::QtHost host(u"Sorvane", folder.path());
     trainer::Form1 w(host);

@@ -10,6 +10,8 @@
 
 #include "platform/qt/qt_environment.h"
 #include "platform/qt/wav_file.h"
+#include "platform/text/document.h"
+#include "platform/text/substr.h"
 
 namespace qttest {
 
@@ -51,6 +53,16 @@ void writeToneWav(const QString& path, double seconds) {
 
 std::u16string fixture(const char* name) {
     return (QStringLiteral(SORVANE_FIXTURES "/qt/") + QString::fromUtf8(name)).toStdU16String();
+}
+
+bool layOutLesson(const std::filesystem::path& app_folder, std::u16string_view book, std::u16string_view lesson,
+                  const char* recording) {
+    const std::filesystem::path name = text::ToUtf8(book);
+    std::error_code error;
+    std::filesystem::create_directories(app_folder / "Book" / name, error);
+    std::filesystem::create_directories(app_folder / "Sound" / name, error);
+    if (!text::SaveDocument(app_folder / "Book" / name / "1.dat", lesson).ok()) return false;
+    return std::filesystem::copy_file(text::ToUtf8(fixture(recording)), app_folder / "Sound" / name / "1.mp3", error);
 }
 
 }  // namespace qttest

@@ -3,8 +3,10 @@
 // deadline only guards against a hang, and media files made at test time.
 #include <QApplication>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace qttest {
 
@@ -19,5 +21,10 @@ void writeToneWav(const QString& path, double seconds);
 
 // A committed media fixture under tests/fixtures/qt.
 std::u16string fixture(const char* name);
+
+// Lays out lesson 1 of `book` under `app_folder`: \Book\<book>\1.dat holding `lesson`, and the
+// fixture `recording` as \Sound\<book>\1.mp3. False when a file could not be written.
+bool layOutLesson(const std::filesystem::path& app_folder, std::u16string_view book, std::u16string_view lesson,
+                  const char* recording);
 
 }  // namespace qttest

@@ -40,8 +40,8 @@ public:
     void WriteSetImage_Click();
     void Image1_Click();
 
-    // The page's settings menu "听写测试设置" of the menu holder, popped up by WriteSetImage; the
-    // menus fill it.
+    // The page's settings menu "听写测试设置" of the menu holder, popped up by WriteSetImage;
+    // the frame fills it.
     engine::Hook PopupWriteSetMenu;
 
 private:

@@ -43,7 +43,7 @@ public:
     void CurrentWordWriteText_KeyPress(int& keyAscii);
     void Image3_Click();
 
-    // Pops up the menu holder's "单词填空设置" menu at the mouse; empty until the menus land.
+    // Pops up the menu holder's "单词填空设置" menu at the mouse.
     engine::Hook PopupCurrentWordModeSet;
 
 private:

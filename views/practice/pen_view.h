@@ -37,7 +37,7 @@ public:
     void WriteSenPlayCommand_Click();
     void PrintSetImage_Click();
 
-    // Pops up the menu holder's "自由拼写设置" menu at the mouse; empty until the menus land.
+    // Pops up the menu holder's "自由拼写设置" menu at the mouse.
     engine::Hook PopupPenModeSet;
 
 private:

@@ -32,7 +32,7 @@ public:
     void WordReadCommand_Click();
     void ClickWordSetImage_Click();
 
-    // Pops up the menu holder's "句子回想设置" menu at the mouse; empty until the menus land.
+    // Pops up the menu holder's "句子回想设置" menu at the mouse.
     engine::Hook PopupClickSet;
 
 private:

@@ -5,7 +5,7 @@
 //
 // The engine builds the labels when a lesson loads and calls the layouts, the re-centring and the
 // toolbar through its hooks; this class only places, shows and answers them. It does not open the
-// settings menu itself: the menu holder fills PopupAllModeSet.
+// settings menu itself: the frame fills PopupAllModeSet with the menu holder's pop-up.
 #include <string_view>
 
 #include "engine/hooks.h"
@@ -35,7 +35,7 @@ public:
     // its tick to Timer5_Timer.
     void WireEvents();
 
-    // Pops up the menu holder's "全文模式设置" at the mouse; empty until the menus land.
+    // Pops up the menu holder's "全文模式设置" at the mouse.
     engine::Hook PopupAllModeSet;
 
     // --- full_text_layouts.cpp ---

@@ -18,7 +18,7 @@ public:
     // A click on the page outside its controls puts the word card away.
     void SenModePicture_Click();
 
-    // Pops up the menu holder's menu SenModeSet "句子浏览设置" at the pointer. Empty until the menus land.
+    // Pops up the menu holder's menu SenModeSet "句子浏览设置" at the pointer.
     engine::Hook PopupSenModeSetMenu;
 
 private:

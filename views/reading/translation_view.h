@@ -61,7 +61,7 @@ public:
     void TextPicture_Click();
 
     // Pops up the menu holder's cover-mode menu YL at the pointer and returns once an item's action
-    // has run or the menu was dismissed. Empty until the menus land.
+    // has run or the menu was dismissed.
     engine::Hook PopupCoverModeMenu;
 
 private:
