@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/qt/pixels.h"
 
 namespace qthost {
 
@@ -16,6 +19,13 @@ const QPixmap& PictureStore::picture(const std::string& name) {
             path = QString::fromStdU16String(appFolder_.u16string()) + QLatin1Char('/') + path;
         }
         pixmap.load(path);
+        // Pictures are drawn for 15 twips a pixel; on another screen they keep their size in
+        // twips, as the controls laid out for them do.
+        const double scale = kDesignTwipsPerPixel / twipsPerPixel();
+        if (!pixmap.isNull() && std::abs(scale - 1.0) > 1e-9) {
+            pixmap = pixmap.scaled(qRound(pixmap.width() * scale), qRound(pixmap.height() * scale),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
     }
     return loaded_.emplace(name, std::move(pixmap)).first->second;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The pictures the controls name (Picture, DownPicture, HoverPicture, MouseIcon): a file path,
 // absolute or relative to the app folder, with "\" or "/" between names. Each is loaded once;
-// a missing or unreadable file is an empty picture, and the control paints without it.
+// a missing or unreadable file is an empty picture, and the control paints a stand-in. Pictures
+// are drawn for 96 dpi: on a screen at another dpi each is scaled once, as it loads, to keep its
+// size in twips.
 #include <QPixmap>
 #include <filesystem>
 #include <map>

@@ -18,8 +18,11 @@ inline double twipsPerPixel = 15.0;
 
 inline double twipsPerPixel() { return detail::twipsPerPixel; }
 
+// The factor the designs and their pictures are drawn for: 96 dpi.
+inline constexpr double kDesignTwipsPerPixel = 15.0;
+
 // The screen's logical dots per inch; anything not positive keeps 96.
-inline void setScreenDpi(double dpi) { detail::twipsPerPixel = dpi > 0 ? 1440.0 / dpi : 15.0; }
+inline void setScreenDpi(double dpi) { detail::twipsPerPixel = dpi > 0 ? 1440.0 / dpi : kDesignTwipsPerPixel; }
 
 inline int toPixels(forms::Twips t) { return static_cast<int>(std::lround(t / twipsPerPixel())); }
 
