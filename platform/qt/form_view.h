@@ -100,6 +100,8 @@ private:
     void restack(const forms::Control& container);
 
     bool onMouse(forms::Control& owner, QEvent* event);
+    // Whether `watched` is where Qt delivers this window's keys first (one key, one KeyDown).
+    bool firstToSeeKeys(const QObject* watched) const;
     bool onKeyPress(forms::Control& owner, QEvent* event);
     bool onKeyRelease(QEvent* event);
     bool onInputMethod(QEvent* event);

@@ -64,8 +64,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: return onMouse(owner, event);
-        case QEvent::KeyPress: return onKeyPress(owner, event);
-        case QEvent::KeyRelease: return onKeyRelease(event);
+        // A key the focused widget leaves alone goes on to its parents: the model saw it already.
+        case QEvent::KeyPress: return firstToSeeKeys(watched) ? onKeyPress(owner, event) : true;
+        case QEvent::KeyRelease: return firstToSeeKeys(watched) ? onKeyRelease(event) : true;
         case QEvent::InputMethod: return onInputMethod(event);
         case QEvent::ToolTip: return onToolTip(owner, event);
         case QEvent::ContextMenu: return true;
@@ -81,6 +82,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             host_.dispatch([this] { form_.unload(); });
             return true;
+        case QEvent::WindowDeactivate:
+            // Keys released from now on go to another window: the form lets go of what it holds.
+            if (watched == window_) host_.dispatch([this] { form_.deactivate(); });
+            return false;
         case QEvent::WindowStateChange:
             if (watched == window_ && !syncing_) {
                 const auto state = window_->isMinimized() ? forms::WindowState::Minimized : forms::WindowState::Normal;
@@ -161,6 +166,13 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
         default: break;
     }
     return !native;
+}
+
+bool FormView::firstToSeeKeys(const QObject* watched) const {
+    // Qt gives a key to the window's focus widget first: the first of ours from there up.
+    for (const QWidget* w = window_->focusWidget(); w; w = w->parentWidget())
+        if (owners_.count(w)) return watched == w;
+    return watched == window_;
 }
 
 bool FormView::onKeyPress(forms::Control& owner, QEvent* event) {

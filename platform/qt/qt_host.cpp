@@ -35,14 +35,21 @@ QtHost::~QtHost() = default;
 
 // --- services ---
 
+void QtHost::modalOpening() {
+    // The box takes the release of a press under way, which the form would otherwise wait for with
+    // the mouse captured; and the windows behind it show what the handler has done so far.
+    for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->form().endPress();
+    syncAll();  // also re-arms the clock: timers tick on while the box is open
+}
+
 platform::MessageAnswer QtHost::messageBox(std::u16string_view text, std::u16string_view title,
                                           platform::MessageIcon icon, platform::MessageButtons buttons) {
-    driver_.reschedule();  // timers tick on while the box is open
+    modalOpening();
     return dialogs_.messageBox(text, title, icon, buttons);
 }
 
 std::optional<forms::Color> QtHost::chooseColor(forms::Color initial) {
-    driver_.reschedule();
+    modalOpening();
     return dialogs_.chooseColor(initial);
 }
 

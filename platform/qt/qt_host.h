@@ -86,6 +86,8 @@ public:
     void setMenuRunner(MenuRunner runner) { menuRunner_ = std::move(runner); }
 
 private:
+    // Before a message box or the colour dialog: every form's press ends and every window re-syncs.
+    void modalOpening();
     void endIfNoFormLoaded();
     void endStartUp();
 

@@ -1,0 +1,168 @@
+// The real window delivers input in the order the model expects, where Qt on its own would not:
+// one key press is one KeyDown whatever has the focus, a notice opened inside a mouse event ends
+// the press, the window shows the model as it stands behind a notice, and leaving the window is
+// told to the form.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/forms/design.h"
+#include "platform/forms/form.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_host.h"
+#include "qt_test_support.h"
+#include "support/printers.h"
+
+namespace {
+
+using forms::Kind;
+
+// A page with two words to click, a one-line and a many-line typing box, and a panel to hide.
+constexpr forms::Design kDesign[] = {
+    {.kind = Kind::PictureBox, .name = "WriteModePicture", .left = 0, .top = 0, .width = 6000, .height = 4500},
+    {.kind = Kind::Label, .name = "Word1", .container = "WriteModePicture", .left = 150, .top = 150, .width = 900,
+     .height = 300, .caption = u"Good"},
+    {.kind = Kind::Label, .name = "Word2", .container = "WriteModePicture", .left = 1500, .top = 150, .width = 900,
+     .height = 300, .caption = u"morning"},
+    {.kind = Kind::TextBox, .name = "WriteText", .container = "WriteModePicture", .left = 150, .top = 900,
+     .width = 3000, .height = 450},
+    {.kind = Kind::TextBox, .name = "SenNoteText", .container = "WriteModePicture", .left = 150, .top = 1500,
+     .width = 3000, .height = 900, .multiLine = true},
+    {.kind = Kind::PictureBox, .name = "ResultsPicture", .container = "WriteModePicture", .left = 3300, .top = 900,
+     .width = 2400, .height = 2400},
+};
+
+class InputOrderTest : public ::testing::Test {
+protected:
+    InputOrderTest() {
+        form.setKeyPreview(true);
+        form.setWidth(6000);
+        form.setHeight(4500);
+        form.build(kDesign);
+        view = host.view(form);
+        host.dispatch([this] { form.show(); });
+        QApplication::setActiveWindow(view->window());
+    }
+
+    QWidget* widgetOf(std::string_view name) { return view->widget(*form.find(name)); }
+    QWidget* page() { return widgetOf("WriteModePicture"); }
+
+    static void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
+    // As Qt delivers a key: to the window's focus widget, whence it goes up while it is ignored.
+    void key(Qt::Key k) {
+        QWidget* target = view->window()->focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+    }
+
+    QApplication& app = qttest::app();
+    qthost::QtHost host{u"Sorvane", std::filesystem::temp_directory_path()};
+    forms::Form form{host, "Form1"};
+    qthost::FormView* view = nullptr;
+};
+
+// Mended: a typing box that ignores Page Down let Qt hand the key to its page, and the form got
+// it a second time: sentences were skipped two at a time.
+TEST_F(InputOrderTest, OneKeyPressIsOneKeyDownWhateverHasTheFocus) {
+    for (const char* box : {"WriteText", "SenNoteText"}) {
+        SCOPED_TRACE(box);
+        std::vector<int> downs, ups;
+        form.KeyDown = [&](int& code, int) { downs.push_back(code); };
+        form.KeyUp = [&](int& code, int) { ups.push_back(code); };
+        host.dispatch([&] { form.get(box).setFocus(); });
+        ASSERT_EQ(view->window()->focusWidget(), widgetOf(box));
+
+        key(Qt::Key_PageDown);
+        key(Qt::Key_PageUp);
+        EXPECT_EQ(downs, (std::vector<int>{34, 33}));
+        EXPECT_EQ(ups, (std::vector<int>{34, 33}));
+    }
+}
+
+// Mended: the box opened by a double click took the last release, the word kept the mouse, and
+// the next click anywhere went to it.
+TEST_F(InputOrderTest, ANoticeOpenedByADoubleClickEndsThePress) {
+    std::vector<std::string> log;
+    for (const char* name : {"Word1", "Word2"}) {
+        forms::Control& word = form.get(name);
+        const std::string n = name;
+        word.MouseDown = [&log, n](int b, int, forms::Twips, forms::Twips) {
+            log.push_back(n + ".MouseDown " + std::to_string(b));
+        };
+        word.Click = [&log, n] { log.push_back(n + ".Click"); };
+    }
+    form.get("Word1").DblClick = [&] {
+        log.push_back("Word1.DblClick");
+        host.messageBox(u"早上好", u"中文", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    };
+    // The learner closes the box with the button still down; its release is the box's.
+    host.dialogs().setRunner([](QDialog& dialog) {
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        box.button(QMessageBox::Ok)->click();
+        return box.result();
+    });
+
+    const QPoint word1(12, 12), word2(102, 12);  // pixels in the page
+    sendMouse(page(), QEvent::MouseButtonPress, word1);
+    sendMouse(page(), QEvent::MouseButtonRelease, word1);
+    sendMouse(page(), QEvent::MouseButtonDblClick, word1);
+    EXPECT_EQ(form.captured(), nullptr);
+    sendMouse(page(), QEvent::MouseButtonPress, word2, Qt::RightButton);
+    sendMouse(page(), QEvent::MouseButtonRelease, word2, Qt::RightButton);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"Word1.MouseDown 1", "Word1.Click", "Word1.DblClick",
+                                             "Word2.MouseDown 2", "Word2.Click"}));
+}
+
+// Mended: a notice opened by a handler showed the window as it stood before the event: the old
+// progress, the typed text and the closed panel stayed behind the box.
+TEST_F(InputOrderTest, TheWindowShowsTheModelAsItStandsBehindANotice) {
+    host.dispatch([&] { form.get<forms::TextBox>("WriteText").setText(u"morning"); });
+    ASSERT_TRUE(widgetOf("ResultsPicture")->isVisible());
+    QString typed;
+    bool panelShown = true;
+    host.dialogs().setRunner([&](QDialog& dialog) {
+        typed = static_cast<QLineEdit*>(widgetOf("WriteText"))->text();
+        panelShown = widgetOf("ResultsPicture")->isVisible();
+        auto& box = dynamic_cast<QMessageBox&>(dialog);
+        box.button(QMessageBox::Ok)->click();
+        return box.result();
+    });
+    host.dispatch([&] {
+        form.get<forms::TextBox>("WriteText").setText(u"");
+        form.get("ResultsPicture").setVisible(false);
+        host.messageBox(u"本册成绩清除完毕", u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    });
+    EXPECT_EQ(typed, QString());
+    EXPECT_FALSE(panelShown);
+}
+
+// Mended: keys released in another window never reached the form, which took them to be held.
+TEST_F(InputOrderTest, AnotherWindowBecomingActiveDeactivatesTheForm) {
+    int deactivated = 0;
+    form.Deactivate = [&] { ++deactivated; };
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_EQ(deactivated, 1);
+    QApplication::setActiveWindow(view->window());
+    EXPECT_EQ(deactivated, 1);
+}
+
+}  // namespace
