@@ -91,7 +91,6 @@ private:
     BarSettings ReadSettingsFile();
     void LoadBookList();
     void PlaceSavedLesson(int saved_lesson, int saved_start);
-    void OpenRecorder();
     void TellStartUpProblems();
     void SaveSettingsFile();
 

@@ -1,5 +1,5 @@
 // Start-up and shut-down of the bar: the settings file read once when the bar is made and written
-// once when it closes, the book list, the first lesson and the recorder.
+// once when it closes, the book list and the first lesson.
 //
 // What start-up mends, each told in one notice at its end (a first start without a settings file
 // is told nothing): an unreadable or incomplete settings file, whose unusable fields take their
@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::u16string_view kSettingsFolder = u"SETTING";
 constexpr std::u16string_view kSettingsFile = u"mnset.dat";
-constexpr std::u16string_view kRecorderFile = u"Recorder.wav";
 
 // "1、9、11": the fields that took their defaults.
 std::u16string DefaultedFields(const BarSettingsRead& read) {
@@ -80,7 +79,8 @@ void Bar::Form_Load() {
         if (!first.loaded && LoadNextLessonOfRange())
             startUpProblems_.push_back(u"改为朗读“" + List1.text() + u"”。");
     }
-    OpenRecorder();
+    // The recorder is left alone: nothing of the bar records, and a trainer started while the bar
+    // runs needs the scratch recording for its follow-read.
     TellStartUpProblems();
 }
 
@@ -134,21 +134,6 @@ void Bar::PlaceSavedLesson(int saved_lesson, int saved_start) {
     if (past_end)
         startUpProblems_.push_back(u"设置文件中的课文位置超出了书本“" + Combo1.text() + u"”的课文列表（共 " +
                                    content::DecimalText(count) + u" 课），已改为最后一课。");
-}
-
-void Bar::OpenRecorder() {
-    MMControl1.setNotify(false);
-    MMControl1.setWait(true);
-    MMControl1.setShareable(false);
-    MMControl1.setDeviceType("WaveAudio");
-    MMControl1.command("close");
-    const std::filesystem::path app = host().appFolder();
-    const text::ContentPath scratch = text::JoinContentPath(app, {kRecorderFile}, text::PathUse::Write);
-    const std::filesystem::path file = scratch.ok() ? scratch.path : app / std::filesystem::path(kRecorderFile);
-    MMControl1.setFileName(text::FromUtf8(file.string()));
-    // The bar only holds the scratch file; when the trainer holds it already the open fails and the
-    // bar goes on without it, as nothing of the bar records.
-    MMControl1.command("open");
 }
 
 void Bar::TellStartUpProblems() {

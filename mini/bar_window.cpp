@@ -139,7 +139,6 @@ BarWindow::BarWindow(platform::Host& host)
       Timer2(timer("Timer2")),
       Timer3(timer("Timer3")),
       WindowsMediaPlayer1(AddPlayer(*this, "WindowsMediaPlayer1")),
-      MMControl1(host.media().createRecorder("MMControl1")),
       Sounds(host.media().sound()) {
     setBorderless(true);
     setShowInTaskbar(false);

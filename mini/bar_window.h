@@ -1,8 +1,9 @@
 #pragma once
 // BarWindow: the sentence bar's window (Form1 of mini) as designed: the visible strip (title,
 // English and Chinese lines, close and minimise buttons), the data holders below it, the pop-up
-// menu, the three timers, the player, the recorder and the sound effects, and the window's
-// variables. It has no behaviour: mini::Bar (bar.h) holds the procedures.
+// menu, the three timers, the player and the sound effects, and the window's variables. It holds
+// no recorder: nothing of the bar records, and the trainer's follow-read needs the scratch file.
+// It has no behaviour: mini::Bar (bar.h) holds the procedures.
 //
 // Several controls only hold data, as the bar keeps them: Combo1's text is the book title, List1
 // the lesson titles and the current lesson, Combo6's text the end lesson, Combo2 and Combo3 the
@@ -20,7 +21,6 @@
 #include "platform/forms/menu.h"
 #include "platform/media/media_player.h"
 #include "platform/media/sound_effects.h"
-#include "platform/media/wave_recorder.h"
 
 namespace platform {
 class Host;
@@ -82,7 +82,6 @@ public:
     forms::Timer& Timer3;  // 10 ms one-shot deferred lesson load
 
     media::MediaPlayer& WindowsMediaPlayer1;
-    media::WaveRecorder MMControl1;
     media::SoundEffects Sounds;
 
     // --- variables ---

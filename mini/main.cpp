@@ -12,4 +12,8 @@ std::unique_ptr<forms::Form> makeBar(platform::Host& host) { return std::make_un
 
 }  // namespace
 
-int main(int argc, char** argv) { return qthost::runProgram(argc, argv, u"mini", makeBar); }
+// One bar per content folder: each writes mnset.dat when it closes, so a second would overwrite the
+// first's settings. Starting it again, from the trainer or by hand, brings the running bar forward.
+int main(int argc, char** argv) {
+    return qthost::runProgram(argc, argv, u"mini", makeBar, qthost::Copies::OnePerAppFolder);
+}

@@ -23,9 +23,14 @@ void prepareProcess();
 // their windows by themselves.
 using MainFormMaker = std::function<std::unique_ptr<forms::Form>(platform::Host& host)>;
 
+// How many copies of a program may run on one app folder. With OnePerAppFolder a copy started
+// while another runs brings the running one to the front and ends at once (single_instance.h).
+enum class Copies { Any, OnePerAppFolder };
+
 // Runs a program: prepares the process, starts Qt, makes the main form on a QtHost whose app
-// folder is the executable's folder, shows it and runs until no form is loaded. Returns the
-// process exit code.
-int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker& makeMainForm);
+// folder is the executable's folder, shows it and runs until no form is loaded. SIGTERM and SIGHUP
+// unload the main form, as a close does, so its shut-down runs. Returns the process exit code.
+int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker& makeMainForm,
+               Copies copies = Copies::Any);
 
 }  // namespace qthost

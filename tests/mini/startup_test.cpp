@@ -55,11 +55,6 @@ TEST(BarStartUp, RestoresTheSavedBookRangeSwitchesCountsAndColours) {
     EXPECT_EQ(app.Player().url(), text::FromUtf8(app.At({u"Sound", kBook, u"3.mp3"}).string()));
     EXPECT_EQ(app.Player().rate(), 1.0);
     EXPECT_EQ(app.Player().volume(), 100);
-    // The recorder holds the scratch recording, not shareable.
-    EXPECT_TRUE(bar.MMControl1.isOpen());
-    EXPECT_FALSE(bar.MMControl1.shareable());
-    EXPECT_EQ(bar.MMControl1.deviceType(), "WaveAudio");
-    EXPECT_EQ(bar.MMControl1.fileName(), text::FromUtf8(app.At({u"Recorder.wav"}).string()));
 }
 
 TEST(BarStartUp, ASecondRunStartsAsTheFirstEnded) {
@@ -210,22 +205,19 @@ TEST(BarStartUp, SeveralProblemsShareOneNotice) {
     EXPECT_NE(text.find(u"改为朗读“Lesson 2”"), std::u16string::npos);
 }
 
-TEST(BarStartUp, RecorderHeldByTheTrainerFailsSoftly) {
+// Mended: the bar held the scratch recording, not shareable, for its whole run, though nothing of
+// it records, so a trainer started while it ran had no follow-read recording.
+TEST(BarStartUp, TheBarLeavesTheScratchRecordingToTheTrainer) {
     MiniApp app;
     app.LayOutBook(kBook, 4, 4);
     app.WriteSettings(BarFields());
     testing::FakeMediaServices trainer(app.host.clock());
     app.host.fakeMedia().shareFileLocksWith(trainer);
-    auto held = trainer.createRecorder("trainer");
-    ASSERT_FALSE(held->open(text::FromUtf8(app.At({u"Recorder.wav"}).string()), false));
 
-    mini::Bar& bar = app.Start();
-    EXPECT_FALSE(bar.MMControl1.isOpen());
-    ASSERT_TRUE(bar.MMControl1.lastError());
-    EXPECT_EQ(bar.MMControl1.lastError()->kind, media::FailureKind::InUse);
-    EXPECT_TRUE(app.host.messageBoxes().empty());
+    app.Start();
+    auto recorder = trainer.createRecorder("trainer");
+    EXPECT_FALSE(recorder->open(text::FromUtf8(app.At({u"Recorder.wav"}).string()), false));  // no failure
     EXPECT_EQ(app.Sentence(), 1);
-    EXPECT_TRUE(bar.Timer1.enabled());
 }
 
 struct CloseCase {

@@ -1,0 +1,35 @@
+#pragma once
+// SingleInstance: one running copy of a program per app folder. The first copy to start holds a
+// local socket named after the program and its folder; a copy started later finds it, asks it to
+// come forward and is told to end, whoever started it. The copies of two different folders do not
+// see each other. Needs a QCoreApplication; everything runs on its thread.
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace qthost {
+
+class SingleInstance final : public QObject {
+public:
+    // Looks for a copy already running on `appFolder`. When there is one, it has been asked to come
+    // forward once this returns, and anotherRuns() is true; otherwise this copy now holds the name.
+    SingleInstance(const QString& program, const std::filesystem::path& appFolder);
+    ~SingleInstance() override;
+
+    bool anotherRuns() const { return anotherRuns_; }
+    // Called on the event loop each time a copy started later asks this one to come forward.
+    void setComeForward(std::function<void()> comeForward) { comeForward_ = std::move(comeForward); }
+
+    // The local socket's name for a program on an app folder (also for tests that wait for a copy).
+    static QString serverName(const QString& program, const std::filesystem::path& appFolder);
+
+private:
+    std::unique_ptr<QLocalServer> server_;
+    std::function<void()> comeForward_;
+    bool anotherRuns_ = false;
+};
+
+}  // namespace qthost

@@ -1,0 +1,104 @@
+// How a program ends and how many copies of it run: SIGTERM and SIGHUP run the shut-down, and a
+// second sentence bar on the same folder brings the first forward instead of running beside it.
+#include <gtest/gtest.h>
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/qt/single_instance.h"
+#include "platform/qt/termination_signals.h"
+#include "qt_test_support.h"
+#include "support/printers.h"
+#include "text/files.h"
+
+namespace {
+
+class TerminationSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignalTest, ASignalBecomesACallOnTheEventLoop) {
+    qttest::app();
+    int calls = 0;
+    {
+        const qthost::TerminationSignals handled([&] { ++calls; });
+        ASSERT_EQ(::raise(GetParam()), 0);  // the process lives on: the signal is handled
+        EXPECT_TRUE(qttest::runUntil([&] { return calls == 1; }));
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& row) { return std::string(row.param == SIGTERM ? "sigterm" : "sighup"); });
+
+TEST(SingleInstance, ALaterCopyOnTheSameFolderBringsTheFirstForwardAndEnds) {
+    qttest::app();
+    text::testing::TempFolder folder, elsewhere;
+    qthost::SingleInstance first(QStringLiteral("mini"), folder.path());
+    ASSERT_FALSE(first.anotherRuns());
+    int forward = 0;
+    first.setComeForward([&] { ++forward; });
+
+    const qthost::SingleInstance second(QStringLiteral("mini"), folder.path());
+    EXPECT_TRUE(second.anotherRuns());
+    EXPECT_TRUE(qttest::runUntil([&] { return forward == 1; }));
+
+    const qthost::SingleInstance onAnotherFolder(QStringLiteral("mini"), elsewhere.path());
+    EXPECT_FALSE(onAnotherFolder.anotherRuns());
+    const qthost::SingleInstance anotherProgram(QStringLiteral("Sorvane"), folder.path());
+    EXPECT_FALSE(anotherProgram.anotherRuns());
+}
+
+#ifdef SORVANE_MINI_PROGRAM
+
+// The built sentence bar in a folder of its own, started as the trainer starts it.
+struct BarProgram {
+    BarProgram() {
+        std::filesystem::copy_file(SORVANE_MINI_PROGRAM, program());
+    }
+    std::filesystem::path program() const { return folder.path() / "mini"; }
+    std::unique_ptr<QProcess> start() const {
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(QString::fromStdString(program().string()));
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start();
+        return process;
+    }
+    // The first copy answers on its socket once it has started, its signal handling in place.
+    bool answering() const {
+        QLocalSocket socket;
+        socket.connectToServer(qthost::SingleInstance::serverName(QStringLiteral("mini"), folder.path()));
+        return socket.waitForConnected(100);
+    }
+
+    text::testing::TempFolder folder;
+};
+
+// Mended: every start of the bar ran another bar, and each wrote its settings when it closed, the
+// last over the others'; and a SIGTERM or SIGHUP ended the bar without saving its settings.
+TEST(BarProgram, ASecondStartEndsAtOnceAndSigtermSavesTheSettings) {
+    BarProgram bar;
+    const std::unique_ptr<QProcess> first = bar.start();
+    ASSERT_TRUE(first->waitForStarted(10000));
+    // A first start on an empty folder: its notice about the missing book list stays open.
+    ASSERT_TRUE(qttest::runUntil([&] { return bar.answering(); }, 20000));
+
+    const std::unique_ptr<QProcess> second = bar.start();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_FALSE(std::filesystem::exists(bar.folder.path() / "SETTING" / "mnset.dat"));
+
+    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_TRUE(std::filesystem::exists(bar.folder.path() / "SETTING" / "mnset.dat"));
+}
+
+#endif
+
+}  // namespace
