@@ -1,9 +1,10 @@
 #pragma once
 // The model's menus as a Qt pop-up menu: the visible items of a top menu, with their enabled
 // states, separators and submenus. A marked item shows a check mark; the items of a menu that is a
-// radio group (Menu::radioGroup) form one exclusive group and show a radio mark. The runner shows it and returns the action picked; the host's runner is QMenu::exec at the mouse pointer (a
-// nested event loop). The pop-up is rebuilt from the model each time, so what Qt toggles on a pick
-// is never read back: the item's Click sets the marks.
+// radio group (Menu::radioGroup) form one exclusive group and show a radio mark. The runner shows
+// it and returns the action picked; the host's runner is QMenu::exec at the mouse pointer (a nested
+// event loop). The pop-up is rebuilt from the model each time, so what Qt toggles on a pick is
+// never read back: the item's Click sets the marks.
 #include <QAction>
 #include <QMenu>
 #include <functional>
