@@ -392,6 +392,9 @@ def main(argv):
         folder.put_text(["SETTING", "BookList", book + ".dat"], library.gbk_bytes(library.book_list_text(titles)))
         folder.put_text(["SETTING", "Results", book + ".dat"], library.gbk_bytes(library.results_text(titles)))
 
+    # The trainer's settings as an installed copy brings them (the programs rewrite the file).
+    folder.put_text(["SETTING", "Set.dat"], library.gbk_bytes(library.settings_text()))
+
     # Code page 936 cannot carry the phonetic symbols: the dictionary is an RTF document.
     folder.put_text(["lib.dll"], library.rtf_bytes(dictionary_text()))
 

@@ -56,6 +56,26 @@ SHARED_AUDIO = {
 }
 
 
+# The trainer's settings file as an installed copy brings it: 33 values, each closed by "/". It
+# opens 新概念英语第一册 lesson 1 (tree node 1244) in sentence study; every repeating mode reads a
+# sentence once with a pause of one second; and the fill-in page's hints show the meaning and the
+# phonetics and read the word, but "提示单词" (field 31) is off, so the exercise does not print its
+# own answer.
+SETTINGS = [
+    "1244", "1", "2", "0", "255", "0", "1", "1", "100",          # place, mode, layout, cover, pass mark
+    "1", "1000", "1", "1000", "1", "1000", "1", "1000", "1", "1000",  # read counts and pauses
+    "1", "1", "1", "0", "1", "0", "1", "1",                       # show switches, play mode, strips
+    "16761024", "True", "True", "False", "True", "2",             # key-word colour, fill-in hints, variant
+]
+SETTINGS_FIELD_COUNT = 33
+
+
+def settings_text():
+    if len(SETTINGS) != SETTINGS_FIELD_COUNT:
+        raise ValueError("the settings file has 33 values")
+    return "".join(value + "/" for value in SETTINGS)
+
+
 def lesson_title(number):
     return "Lesson %d" % number
 

@@ -108,6 +108,8 @@ QColor Ground(const QImage& image, const QRect& area) {
     return QColor(most);
 }
 
+constexpr int kVideoLessonNode = 2;  // 走遍美国 lesson 1: the first book's first lesson
+
 class RealWindowCheck : public ::testing::Test {
 protected:
     RealWindowCheck() {
@@ -242,9 +244,14 @@ TEST_F(RealWindowCheck, EveryPageOfTheTrainerShowsItsPicturesAndWholeText) {
     const std::pair<int, const char*> pages[] = {{1, "full text"},     {2, "sentence study"}, {3, "translation"},
                                                  {4, "dictation test"}, {5, "video"},         {6, "follow-read"},
                                                  {7, "free spelling"},  {8, "sentence recall"}, {9, "word fill-in"}};
-    for (const auto& [mode, page] : pages) {
-        host.dispatch([&, m = mode] { w.tabs().TabImage_Click(m); });
-        CheckWindow(w, host, page);
+    // The lesson the demo's settings open, then the video book's lesson, which has the preview.
+    const std::pair<int, const char*> lessons[] = {{0, "新概念英语第一册 1"}, {kVideoLessonNode, "走遍美国 1"}};
+    for (const auto& [node, lesson] : lessons) {
+        if (node != 0) host.dispatch([&, n = node] { w.nodeClick(w.TreeView1, w.TreeView1.node(n)); });
+        for (const auto& [mode, page] : pages) {
+            host.dispatch([&, m = mode] { w.tabs().TabImage_Click(m); });
+            CheckWindow(w, host, std::string(lesson) + ", " + page);
+        }
     }
 
     // The full-text page with the Chinese switched off shows its tip box; the check picture stands
