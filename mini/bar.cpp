@@ -66,6 +66,16 @@ void Bar::Notice(const std::u16string& text) {
     host().messageBox(text, u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
 }
 
+void Bar::Notice(const std::vector<std::u16string>& lines) {
+    if (lines.empty()) return;
+    std::u16string text;
+    for (const std::u16string& line : lines) {
+        if (!text.empty()) text += u"\r\n";
+        text += line;
+    }
+    Notice(text);
+}
+
 int CaptionNumber(const forms::Label& label) {
     const double value = content::ReadLeadingNumber(label.caption(), content::Program::Bar).value;
     return value >= 0 && value < 1e9 ? static_cast<int>(value) : 0;

@@ -6,6 +6,7 @@
 // (bar_dictation.cpp). Operations take no arguments and work on the window's state, as the bar's
 // procedures do; showing the bar runs its start-up, closing it its shut-down.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,22 @@ public:
     // whose list cannot be read changes nothing and is named in a notice; returns whether it took.
     bool fwa();
     void Timer3_Timer();
-    // The lesson after the current one in the reading range: after the end lesson, or after the
-    // last lesson of the list, the start lesson follows. Lessons that cannot be loaded are passed
-    // over; when none loads the selection stays. Returns whether a lesson loaded.
-    bool LoadNextLessonOfRange();
+    // Whether the lesson loaded can be read: its recording has not failed (a missing file fails
+    // as soon as it is given; a file that cannot be played, when the player finds out).
+    bool LessonReadable() const;
+    // The lesson after the current one in the reading range takes its place: after the end lesson,
+    // or after the last lesson of the list, the start lesson follows. Lessons whose file cannot be
+    // loaded are passed over, and so are lessons whose recording cannot play, each such recording
+    // named in `told` the first time it is met. `current_failed`: the current lesson's recording
+    // cannot play, which is named too. Returns whether a lesson that can be read loaded, and then
+    // adds it to `told` when anything was told; when none can be read the bar stops reading, says
+    // so in `told`, and shows the last lesson that loaded.
+    bool MoveOnInRange(bool current_failed, std::vector<std::u16string>& told);
+    // One notice of the lines, nothing when there are none.
+    void Notice(const std::vector<std::u16string>& lines);
+    // The saved end lesson as a title of the list: the settings file cannot hold a "\\", which
+    // the save drops, so a title that differs from it only by its "\\" is the lesson meant.
+    std::u16string ListedEndLesson(const std::u16string& saved) const;
 
     // --- reading loop ---
     void Command1_Click();  // Next
@@ -95,8 +108,13 @@ private:
     void SaveSettingsFile();
 
     // Loading's parts.
-    void ApplyRecording(int lesson_number, LessonLoad& result);
+    void ApplyRecording(int lesson_number);
     int RangeStart() const;
+    // Loads the next lesson of the range that can be read; false when none can, and the bar then
+    // shows the lesson it came from again. `current_failed`: that lesson is not tried again.
+    bool LoadNextReadableLesson(bool current_failed, std::vector<std::u16string>& told);
+    // Names the recording of the lesson loaded in `told`, the first time only.
+    void NoteUnplayableRecording(std::vector<std::u16string>& told);
 
     // Reading's parts. Back and Next are each a hidden command's enabled state, shown by its menu item.
     void SetBack(bool on);
@@ -104,6 +122,8 @@ private:
     void SetBackAndNextAtFirst();
     void StartReading();
     bool ReadingEnded() const;
+    // The watcher's answer to a player without media: the lesson is passed over.
+    void PassOverUnplayableLesson();
     void SetPauseInterval();
 
     // Drag: the move of a press that `element` stored.
@@ -116,6 +136,8 @@ private:
     std::unique_ptr<SettingsDialog> dialog_;
     std::vector<std::u16string> startUpProblems_;
     bool playAsked_ = false;  // a play was asked of the recording the player holds
+    std::u16string recordingName_;              // "Sound\\<book>\\<n>.mp3", of the recording the player holds
+    std::set<std::u16string> toldRecordings_;  // recordings named as passed over in this run
 };
 
 // "1" .. "n": the counters the bar keeps as label captions.

@@ -4,7 +4,10 @@
 // What loading mends: a lesson file that is missing, unreadable or malformed (no opening or closing
 // "*", a record with fewer than four "#") is refused before anything changes, so the lesson loaded
 // before stays with its recording; the caller decides whether the learner is told. A book whose
-// list cannot be read, or holds no lesson, is refused by the book pick in the same way.
+// list cannot be read, or holds no lesson, is refused by the book pick in the same way. Moving on in
+// the range passes over lessons that cannot be loaded and lessons whose recording cannot play, so
+// the loop never stops for good on one of them, and stops, saying so, when none can be read.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,7 @@ LessonLoad Bar::loadlesson() {
 
     result.loaded = true;
     WindowsMediaPlayer1.setAutoStart(false);
-    ApplyRecording(n, result);
+    ApplyRecording(n);
     RichTextBox1 = std::move(lesson.text);
     SetCaptionNumber(Label4, static_cast<long long>(content::SentenceCount(RichTextBox1)));
     SetCaptionNumber(Label3, 0);
@@ -57,18 +60,29 @@ LessonLoad Bar::loadlesson() {
     return result;
 }
 
-void Bar::ApplyRecording(int lesson_number, LessonLoad& result) {
+void Bar::ApplyRecording(int lesson_number) {
     const content::RecordingChoice choice =
         content::ChooseLessonRecording(Combo1.text(), lesson_number, content::Program::Bar);
     // A shared-audio lesson that no file covers keeps the recording the player has.
     if (choice.main) {
-        const std::filesystem::path app = host().appFolder();
-        WindowsMediaPlayer1.setUrl(MediaPathText(app, *choice.main));
+        WindowsMediaPlayer1.setUrl(MediaPathText(host().appFolder(), *choice.main));
+        recordingName_ = choice.main->text();
         playAsked_ = false;
-        if (!ResolveContent(app, *choice.main, text::PathUse::Read).ok())
-            result.problem = u"找不到本课的录音 \\" + choice.main->text() + u"，本课不能朗读。";
     }
     WindowsMediaPlayer1.setVolume(choice.main_volume);
+}
+
+bool Bar::LessonReadable() const { return WindowsMediaPlayer1.playState() != media::PlayState::Undefined; }
+
+void Bar::NoteUnplayableRecording(std::vector<std::u16string>& told) {
+    if (!toldRecordings_.insert(WindowsMediaPlayer1.url()).second) return;
+    std::u16string why = u"本课没有录音";
+    if (!recordingName_.empty()) {
+        const std::optional<media::Failure>& failure = WindowsMediaPlayer1.failure();
+        const bool missing = !failure || failure->kind == media::FailureKind::MissingFile;
+        why = (missing ? u"找不到录音 \\" : u"无法播放录音 \\") + recordingName_;
+    }
+    told.push_back(u"跳过课文“" + List1.text() + u"”：" + why + u"。");
 }
 
 bool Bar::fwa() {
@@ -108,19 +122,40 @@ void Bar::Timer3_Timer() {
     loadlesson();
 }
 
-bool Bar::LoadNextLessonOfRange() {
+bool Bar::MoveOnInRange(bool current_failed, std::vector<std::u16string>& told) {
+    if (current_failed) NoteUnplayableRecording(told);
+    if (!LoadNextReadableLesson(current_failed, told)) {
+        told.push_back(u"阅读范围内没有可以朗读的课文，朗读已停止。");
+        return false;
+    }
+    if (!told.empty()) told.push_back(u"改为朗读“" + List1.text() + u"”。");
+    return true;
+}
+
+bool Bar::LoadNextReadableLesson(bool current_failed, std::vector<std::u16string>& told) {
     const int count = List1.listCount();
-    const int loaded_at = List1.listIndex();
-    int at = loaded_at;
+    const int from = List1.listIndex();
+    int shown = from;  // the lesson the bar shows: the last that loaded
+    int at = from;
     for (int tries = 0; tries < count; ++tries) {
         // The end lesson is found by its title alone; past the last lesson of the list, which a
         // range without an end lesson in this book reaches, the range starts again too.
         at = at >= 0 && List1.list(at) == Combo6.text() ? RangeStart() : at + 1;
         if (at >= count) at = RangeStart();
+        if (at == from && current_failed) break;  // round the range to where it failed
         List1.setListIndex(at);
-        if (loadlesson().loaded) return true;
+        if (!loadlesson().loaded) continue;
+        shown = at;
+        if (LessonReadable()) return true;
+        NoteUnplayableRecording(told);
     }
-    if (loaded_at >= 0) List1.setListIndex(loaded_at);
+    // Nothing to read: the bar rests on the lesson it came from, or, when that cannot be loaded,
+    // on the one it shows.
+    List1.setListIndex(from);
+    if (shown != from && !loadlesson().loaded) List1.setListIndex(shown);
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    WindowsMediaPlayer1.pause();
     return false;
 }
 

@@ -5,10 +5,12 @@
 //
 // What the loop mends: a recording that ends before the sentence's end time, a position that
 // cannot be read and a sentence time that is not a number all end the reading, so the loop never
-// waits for ever on a sentence that can be played at all; a missing recording still leaves it
-// waiting, as nothing was heard. The pause timer's interval stays within what a timer can take.
+// waits for ever on a sentence; a recording that is missing or cannot be played has its lesson
+// passed over (bar_loading.cpp). The pause timer's interval stays within what a timer can take.
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/content/lesson_text.h"
 #include "engine/content/record_time.h"
@@ -35,7 +37,7 @@ bool Bar::ReadingEnded() const {
     const std::optional<double> end_s = content::ParseSeconds(SenEndTime);
     if (!start_s || !end_s) return true;  // a sentence without times is not played
     const media::PlayState state = WindowsMediaPlayer1.playState();
-    if (state == media::PlayState::Undefined || state == media::PlayState::Opening) return false;
+    if (state == media::PlayState::Opening) return false;
     const std::optional<double> position_s = WindowsMediaPlayer1.position_s();
     if (!position_s) return true;
     // The end of the recording before the sentence's end time is the sentence's end; a recording
@@ -45,6 +47,11 @@ bool Bar::ReadingEnded() const {
 }
 
 void Bar::Timer1_Timer() {
+    // Without media the position stays at 0 s and the sentence's end never comes.
+    if (!LessonReadable()) {
+        PassOverUnplayableLesson();
+        return;
+    }
     if (!ReadingEnded()) return;
     Timer1.setEnabled(false);
     WindowsMediaPlayer1.pause();
@@ -62,7 +69,17 @@ void Bar::Timer2_Timer() {
         Command1_Click();
         return;
     }
-    LoadNextLessonOfRange();
+    std::vector<std::u16string> told;
+    MoveOnInRange(false, told);
+    Notice(told);
+}
+
+void Bar::PassOverUnplayableLesson() {
+    Timer1.setEnabled(false);
+    Timer2.setEnabled(false);
+    std::vector<std::u16string> told;
+    MoveOnInRange(true, told);
+    Notice(told);
 }
 
 void Bar::Command1_Click() {

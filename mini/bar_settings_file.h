@@ -3,10 +3,10 @@
 // every value with, per field, whether it was read or took its default; writing gives the 12 values
 // back. No file I/O and no controls: start-up applies the values, shut-down collects them.
 //
-// Number fields read their leading number, so "7x" is 7 and "" or "x" is 0, a usable value the bar
-// writes back as "0". What the reader mends: a missing or short file, and a field whose value the
-// bar cannot use (rules above BarSettingsRead), take the field's default. Whether field 1 is a
-// position of the book's list, and whether that list exists, only the caller can tell.
+// Number fields read their leading number, so "7x" is 7. What the reader mends: a missing, short or
+// damaged file, and a field whose value the bar cannot use (rules above BarSettingsRead), take the
+// field's default. Whether field 1 is a position of the book's list, and whether that list exists,
+// only the caller can tell.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,12 +44,22 @@ struct BarSettings {
     bool operator==(const BarSettings&) const = default;
 };
 
-// Unusable values, which take their default (content::FieldState::Bad): field 1 below -1 or too
-// large; fields 2 and 3 other than 0 or 1 once rounded; field 9 below 0 or too large; a count below
-// 0 or above kMaxBarReadCount; a pause below 0 or above kMaxBarPauseS; a number too large to
-// convert; fields 11 and 12 that are not a decimal whole number from 0 to 0xFFFFFF. Fields 8 and
-// 10 take any text, exactly as it stands.
-using BarSettingsRead = content::SettingsRead<BarSettings, kBarSettingsFieldCount>;
+// Unusable values, which take their default (content::FieldState::Bad): a number field that does
+// not begin with a number, save fields 6 and 7, which are never used and read 0 then; field 1 below
+// -1 or too large; fields 2 and 3 other than 0 or 1 once rounded; field 9 below 0 or too large; a
+// count below 0 or above kMaxBarReadCount; a pause below 0 or above kMaxBarPauseS; a number too
+// large to convert; fields 11 and 12 that are not a decimal whole number from 0 to 0xFFFFFF, and
+// both when they are equal (text the colour of its background); field 10 when it is none of the
+// 23 book titles once the blanks around it are trimmed. Field 8 takes any text, exactly as it stands.
+//
+// A damaged file, one that holds fewer than 12 separators (a file saved in another encoding, where
+// a double-byte character swallowed a "\", or one cut short), has its fields shifted from some
+// unknown point on; only fields 2 to 7 come before the first title, which is where a character
+// can swallow a separator, and only they are taken from it. The other fields take their
+// defaults, and the next save writes a whole file.
+struct BarSettingsRead : content::SettingsRead<BarSettings, kBarSettingsFieldCount> {
+    bool damaged = false;
+};
 
 // `plain_text`: the file's plain text; empty for a missing or unreadable file.
 BarSettingsRead ReadBarSettings(std::u16string_view plain_text);

@@ -2,14 +2,16 @@
 // once when it closes, the book list and the first lesson.
 //
 // What start-up mends, each told in one notice at its end (a first start without a settings file
-// is told nothing): an unreadable or incomplete settings file, whose unusable fields take their
-// defaults; a book list that cannot be read, which leaves the bar without lessons until a book is
-// chosen in the dialog; a saved lesson or start lesson past the end of the list, taken as the last
-// lesson; a saved lesson that cannot be loaded, after which the next lesson of the range that
-// loads is read; a lesson without its recording.
+// is told nothing): an unreadable, incomplete or damaged settings file, whose unusable fields take
+// their defaults; a book list that cannot be read, which leaves the bar without lessons until a
+// book is chosen in the dialog; a saved lesson or start lesson past the end of the list, taken as
+// the last lesson; a saved lesson that cannot be loaded, or whose recording cannot play, after
+// which the next lesson of the range that can be read is read.
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/content/lesson_text.h"
 #include "engine/content/relative_path.h"
@@ -68,7 +70,7 @@ void Bar::Form_Load() {
 
     LoadBookList();
     PlaceSavedLesson(s.CurrentLesson, s.HN);
-    Combo6.setText(s.EndLesson);
+    Combo6.setText(ListedEndLesson(s.EndLesson));
 
     show();
     // The read count still holds its preset "1" here, so the first sentence is read once whatever
@@ -76,8 +78,7 @@ void Bar::Form_Load() {
     if (List1.listCount() > 0) {
         const LessonLoad first = loadlesson();
         if (!first.problem.empty()) startUpProblems_.push_back(first.problem);
-        if (!first.loaded && LoadNextLessonOfRange())
-            startUpProblems_.push_back(u"改为朗读“" + List1.text() + u"”。");
+        if (!first.loaded || !LessonReadable()) MoveOnInRange(first.loaded, startUpProblems_);
     }
     // The recorder is left alone: nothing of the bar records, and a trainer started while the bar
     // runs needs the scratch recording for its follow-read.
@@ -94,6 +95,10 @@ BarSettings Bar::ReadSettingsFile() {
     if (!loaded.ok()) {
         startUpProblems_.push_back(u"无法读取设置文件 \\SETTING\\mnset.dat（" + FileProblemText(loaded.status) +
                                    u"），本次使用默认设置。");
+    } else if (read.damaged) {
+        // Written again whole at the end of this run.
+        startUpProblems_.push_back(u"设置文件 \\SETTING\\mnset.dat 已损坏（分隔符“\\”的数目不对），第 " +
+                                   DefaultedFields(read) + u" 项设置已改用默认值。");
     } else if (const std::u16string fields = DefaultedFields(read); !fields.empty()) {
         startUpProblems_.push_back(u"设置文件 \\SETTING\\mnset.dat 不完整或有无法使用的设置（第 " + fields +
                                    u" 项），这些设置已改用默认值。");
@@ -136,15 +141,21 @@ void Bar::PlaceSavedLesson(int saved_lesson, int saved_start) {
                                    content::DecimalText(count) + u" 课），已改为最后一课。");
 }
 
+std::u16string Bar::ListedEndLesson(const std::u16string& saved) const {
+    auto without_backslash = [](std::u16string title) {
+        std::erase(title, kBarSettingsSeparator);
+        return title;
+    };
+    for (int i = 0; i < List1.listCount(); ++i)
+        if (List1.list(i) == saved) return saved;
+    for (int i = 0; i < List1.listCount(); ++i)
+        if (without_backslash(List1.list(i)) == saved) return List1.list(i);
+    return saved;
+}
+
 void Bar::TellStartUpProblems() {
-    if (startUpProblems_.empty()) return;
-    std::u16string text;
-    for (const std::u16string& line : startUpProblems_) {
-        if (!text.empty()) text += u"\r\n";
-        text += line;
-    }
-    startUpProblems_.clear();
-    Notice(text);
+    const std::vector<std::u16string> problems = std::exchange(startUpProblems_, {});
+    Notice(problems);
 }
 
 void Bar::Form_Unload() {

@@ -1,7 +1,9 @@
 #include "mini/settings_dialog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/lesson_text.h"
 #include "mini/bar.h"
@@ -233,24 +235,56 @@ void SettingsDialog::Combo4_Click() { bar_.settime(); }
 
 bool SettingsDialog::TakeTypedBook() { return Combo1.text() == bar_.Combo1.text() || bar_.fwa(); }
 
+std::optional<int> SettingsDialog::ListedLesson(const ComboBox& list) {
+    if (list.listIndex() >= 0) return list.listIndex();
+    auto trimmed = [](std::u16string_view s) {
+        while (!s.empty() && (s.front() == u' ' || s.front() == u'\t')) s.remove_prefix(1);
+        while (!s.empty() && (s.back() == u' ' || s.back() == u'\t')) s.remove_suffix(1);
+        return s;
+    };
+    for (int i = 0; i < list.listCount(); ++i)
+        if (trimmed(list.list(i)) == trimmed(list.text())) return i;
+    return std::nullopt;
+}
+
+void SettingsDialog::Refuse(const std::u16string& why) {
+    host().messageBox(why, u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
 void SettingsDialog::Command1_Click() {
     if (!TakeTypedBook()) return;
-    const int start = Combo2.listIndex() < 0 ? 0 : Combo2.listIndex();
+    // Only lessons of the book's list make a range; a text typed that names none changes nothing.
+    const std::optional<int> start = ListedLesson(Combo2);
+    const std::optional<int> end = ListedLesson(Combo5);
+    if (!start || !end) {
+        const bool bad_start = !start;
+        Refuse(std::u16string(bad_start ? u"起始课文“" : u"结束课文“") + (bad_start ? Combo2 : Combo5).text() +
+               u"”不是本书的课文，请从列表中选择。");
+        return;
+    }
+
     bar_.Combo1.setText(Combo1.text());
-    bar_.List1.setListIndex(start);
-    LessonLoad load = bar_.loadlesson();
+    const int before = bar_.List1.listIndex();
+    bar_.List1.setListIndex(*start);
+    const LessonLoad load = bar_.loadlesson();
+    if (!load.loaded) {
+        // The range stays as it was, with the lesson being read.
+        bar_.List1.setListIndex(before);
+        Refuse(load.problem + u"\r\n阅读范围保持不变，请另选起始课文。");
+        return;
+    }
     bar_.Timer3.setEnabled(true);
-    bar_.Combo6.setText(Combo5.text());
-    bar_.HN = start;
+    // The title as the list holds it, which the next start finds again.
+    bar_.Combo6.setText(Combo5.list(*end));
+    bar_.HN = *start;
     bar_.setBackColor(Picture6.backColor());
     bar_.Label1.setForeColor(Picture8.backColor());
     bar_.Label2.setForeColor(Picture8.backColor());
-    // A lesson that cannot be read: the range goes on from the next lesson that can.
-    if (!load.loaded && bar_.List1.listCount() > 0 && bar_.LoadNextLessonOfRange())
-        load.problem += u"\r\n改为朗读“" + bar_.List1.text() + u"”。";
+    // A start lesson whose recording cannot play: the range goes on from the next that can be read.
+    std::vector<std::u16string> told;
+    if (!bar_.LessonReadable()) bar_.MoveOnInRange(true, told);
     unload();
-    if (!load.problem.empty())
-        host().messageBox(load.problem, u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    bar_.Notice(told);
 }
 
 void SettingsDialog::Command2_Click() { unload(); }

@@ -4,6 +4,9 @@
 // open. Picks of a book, a read count or a pause act on the bar at once; the range and the colours
 // wait for OK. Nothing is written to a file here: the bar saves its state when it closes.
 // The bar builds the dialog anew each time it opens it (Bar::ar5_click) and drops it once closed.
+#include <optional>
+#include <string>
+
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
@@ -64,6 +67,11 @@ private:
     // A book typed rather than picked is taken as a pick before OK applies it; false when it
     // cannot be used, and then nothing is applied.
     bool TakeTypedBook();
+    // The position of the lesson a list shows: its selection, or the title typed into it (blanks
+    // around either aside); nothing for a text that is no lesson of the list.
+    static std::optional<int> ListedLesson(const forms::ComboBox& list);
+    // A notice over the dialog, which stays open.
+    void Refuse(const std::u16string& why);
 
     Bar& bar_;
 };

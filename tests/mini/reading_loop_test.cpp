@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,15 +162,87 @@ TEST_F(ReadingLoop, ARecordingThatEndsEarlyEndsTheReading) {
     EXPECT_EQ(app.Lesson(), 2);
 }
 
-TEST_F(ReadingLoop, AMissingRecordingKeepsTheBarOnItsSentence) {
-    app.WriteBookList(kBook, 2);
-    app.WriteLesson(kBook, 1, StandardLesson(1, 3));  // no recording
+struct SkipCase {
+    const char* name;
+    std::function<void(testing::FakeMediaServices&, const std::u16string& recording)> spoil;
+    std::u16string told;
+};
+
+void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
+
+class SkipTest : public ::testing::TestWithParam<SkipCase> {};
+
+// Fault mended: the bar stopped for good on a lesson whose recording was missing or could not be played.
+TEST_P(SkipTest, ALessonWhoseRecordingCannotPlayIsPassedOverAndNamedOnce) {
+    MiniApp app;
+    app.LayOutBook(kBook, 4, 4);
+    GetParam().spoil(app.host.fakeMedia(), text::FromUtf8(app.At({u"Sound", kBook, u"2.mp3"}).string()));
+    app.WriteSettings(BarFields());  // lessons 1 to 3, each sentence read once
+    mini::Bar& bar = app.Start();
+    app.host.advance(3 * (kReading_ms + 10) + 1000);
+    EXPECT_EQ(app.Lesson(), 3);
+    EXPECT_TRUE(bar.Timer1.enabled() || bar.Timer2.enabled());
+    ASSERT_EQ(app.host.messageBoxes().size(), 1u);
+    const std::u16string& text = app.host.messageBoxes().front().text;
+    EXPECT_NE(text.find(u"跳过课文“Lesson 2”：" + GetParam().told + u" \\Sound\\" + std::u16string(kBook) +
+                        u"\\2.mp3"),
+              std::u16string::npos)
+        << ToUtf8ForTest(text);
+    EXPECT_NE(text.find(u"改为朗读“Lesson 3”"), std::u16string::npos);
+
+    // The next round of the range passes it over without a word.
+    app.host.advance(2000);
+    EXPECT_EQ(app.Lesson(), 1);
+    app.host.advance(2500);
+    EXPECT_EQ(app.Lesson(), 3);
+    EXPECT_EQ(app.host.messageBoxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, SkipTest,
+    ::testing::Values(
+        SkipCase{"missing", [](testing::FakeMediaServices& m, const std::u16string& r) { m.removeMedia(r); },
+                 u"找不到录音"},
+        SkipCase{"undecodable",
+                 [](testing::FakeMediaServices& m, const std::u16string& r) {
+                     m.addMedia(r, {.length_s = 600, .decodes = false});
+                 },
+                 u"无法播放录音"},
+        SkipCase{"breaks_while_playing",
+                 [](testing::FakeMediaServices& m, const std::u16string& r) {
+                     m.addMedia(r, {.length_s = 600, .breaks_at_s = 1.3});
+                 },
+                 u"无法播放录音"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Fault mended: with no recording in the whole range the bar waited for ever on its first sentence.
+TEST(ReadingLoopRange, WhenNoLessonOfTheRangeCanBeReadTheBarStopsAndSaysSo) {
+    MiniApp app;
+    app.LayOutBook(kBook, 4, 4);
+    for (int n = 1; n <= 4; ++n)
+        app.host.fakeMedia().removeMedia(
+            text::FromUtf8(app.At({u"Sound", kBook, content::DecimalText(n) + u".mp3"}).string()));
     app.WriteSettings(BarFields());
     mini::Bar& bar = app.Start();
+    ASSERT_EQ(app.host.messageBoxes().size(), 1u);
+    const std::u16string& text = app.host.messageBoxes().front().text;
+    for (const char16_t* lesson : {u"“Lesson 1”", u"“Lesson 2”", u"“Lesson 3”"})
+        EXPECT_NE(text.find(lesson), std::u16string::npos) << ToUtf8ForTest(text);
+    EXPECT_EQ(text.find(u"“Lesson 4”"), std::u16string::npos) << "past the end lesson";
+    EXPECT_NE(text.find(u"阅读范围内没有可以朗读的课文"), std::u16string::npos);
+    EXPECT_EQ(app.Lesson(), 1);
+    EXPECT_EQ(bar.Label1.caption(), u"Lesson 1 sentence 1.");
+    EXPECT_FALSE(bar.Timer1.enabled());
+    EXPECT_FALSE(bar.Timer2.enabled());
     app.host.advance(60000);
-    EXPECT_EQ(app.Sentence(), 1);
-    EXPECT_TRUE(bar.Timer1.enabled());
-    EXPECT_TRUE(app.Heard().empty());
+    EXPECT_EQ(app.host.messageBoxes().size(), 1u);
+
+    // Asked to read again, it says so again, and only that.
+    app.host.pressKey(bar, kF8);
+    app.host.advance(100);
+    ASSERT_EQ(app.host.messageBoxes().size(), 2u);
+    EXPECT_EQ(app.host.messageBoxes().back().text, u"阅读范围内没有可以朗读的课文，朗读已停止。");
+    EXPECT_EQ(app.Lesson(), 1);
 }
 
 TEST_F(ReadingLoop, ALoadDuringAPauseCancelsIt) {

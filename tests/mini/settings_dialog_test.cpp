@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -199,19 +201,100 @@ TEST_F(SettingsDialog, OkWithNothingChangedRestartsTheRangeAtItsStartLesson) {
     EXPECT_EQ(app.Sentence(), 1);
 }
 
-// Fault mended: OK on a lesson without a file left the bar pointing at it with the old lesson shown.
-TEST_F(SettingsDialog, OkOnALessonThatCannotBeLoadedReadsTheNextOfTheRange) {
-    std::filesystem::remove(app.At({u"Book", kBook, u"3.dat"}));
-    dialog().Combo2.setListIndex(2);
-    dialog().Combo5.setListIndex(3);
+// The dialog's OK on what it may be given. The fixture's range is Lesson 2 to Lesson 3 (HN 1).
+struct OkCase {
+    const char* name;
+    std::function<void(MiniApp&, mini::SettingsDialog&)> choose;
+    bool taken;              // the range is set and the dialog closed
+    int lesson;              // the lesson read afterwards
+    int start;               // HN afterwards
+    std::u16string end;      // the end lesson afterwards
+    std::u16string notice;   // a line of the one notice; empty: none
+};
+
+void PrintTo(const OkCase& c, std::ostream* os) { *os << c.name; }
+
+class OkTest : public SettingsDialog, public ::testing::WithParamInterface<OkCase> {};
+
+TEST_P(OkTest, OkTakesOnlyLessonsOfTheListThatCanBeRead) {
+    const OkCase& c = GetParam();
+    c.choose(app, dialog());
     app.host.click(dialog().Command1);
-    ASSERT_EQ(app.host.messageBoxes().size(), 1u);
-    const std::u16string& text = app.host.messageBoxes().front().text;
-    EXPECT_NE(text.find(u"无法打开课文“Lesson 3”"), std::u16string::npos);
-    EXPECT_NE(text.find(u"改为朗读“Lesson 4”"), std::u16string::npos);
-    EXPECT_EQ(app.Lesson(), 4);
-    app.host.advance(10);
-    EXPECT_EQ(app.Lesson(), 4);
+    EXPECT_EQ(!dialog().loaded(), c.taken);
+    EXPECT_EQ(app.Lesson(), c.lesson);
+    EXPECT_EQ(bar().HN, c.start);
+    EXPECT_EQ(bar().Combo6.text(), c.end);
+    EXPECT_EQ(bar().Label1.caption(), u"Lesson " + content::DecimalText(c.lesson) + u" sentence 1.");
+    if (c.notice.empty()) {
+        EXPECT_TRUE(app.host.messageBoxes().empty());
+    } else {
+        ASSERT_EQ(app.host.messageBoxes().size(), 1u);
+        EXPECT_NE(app.host.messageBoxes().front().text.find(c.notice), std::u16string::npos)
+            << ToUtf8ForTest(app.host.messageBoxes().front().text);
+    }
+    // What is saved is the range in force: the next start finds it again.
+    app.Close();
+    mini::Bar& again = app.Start();
+    EXPECT_EQ(again.HN, c.start);
+    EXPECT_EQ(again.Combo6.text(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, OkTest,
+    ::testing::Values(
+        OkCase{"picked_lessons", [](MiniApp&, mini::SettingsDialog& d) { d.Combo2.setListIndex(2); }, true, 3, 2,
+               u"Lesson 3", u""},
+        OkCase{"typed_start_lesson_with_blanks",
+               [](MiniApp&, mini::SettingsDialog& d) {
+                   d.Combo2.setText(u" Lesson 3 ");
+                   d.Combo5.setText(u"Lesson 4");
+               },
+               true, 3, 2, u"Lesson 4", u""},
+        // Fault mended: a typed start lesson that is no lesson became lesson 1 silently.
+        OkCase{"typed_start_lesson_that_is_none",
+               [](MiniApp&, mini::SettingsDialog& d) { d.Combo2.setText(u"Lesson 9"); }, false, 2, 1, u"Lesson 3",
+               u"起始课文“Lesson 9”不是本书的课文"},
+        // Fault mended: a typed end lesson that is no lesson was stored as it stood.
+        OkCase{"typed_end_lesson_that_is_none",
+               [](MiniApp&, mini::SettingsDialog& d) { d.Combo5.setText(u"第十课"); }, false, 2, 1, u"Lesson 3",
+               u"结束课文“第十课”不是本书的课文"},
+        // Fault mended: a start lesson that could not be loaded left the list on it while the old
+        // lesson read, and its position was saved.
+        OkCase{"start_lesson_that_cannot_be_loaded",
+               [](MiniApp& a, mini::SettingsDialog& d) {
+                   std::filesystem::remove(a.At({u"Book", kBook, u"3.dat"}));
+                   d.Combo2.setListIndex(2);
+               },
+               false, 2, 1, u"Lesson 3", u"阅读范围保持不变"},
+        OkCase{"start_lesson_without_its_recording",
+               [](MiniApp& a, mini::SettingsDialog& d) {
+                   a.host.fakeMedia().removeMedia(text::FromUtf8(a.At({u"Sound", kBook, u"3.mp3"}).string()));
+                   d.Combo2.setListIndex(2);
+                   d.Combo5.setListIndex(3);
+               },
+               true, 4, 2, u"Lesson 4", u"跳过课文“Lesson 3”"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Fault mended: an end title holding a "\\" lost it on save, so after a restart it named no
+// lesson and the range ran on to the end of the book.
+TEST(SettingsDialogRange, AnEndTitleWithABackslashIsFoundAgainAtTheNextStart) {
+    MiniApp app;
+    app.LayOutBook(kBook, 4, 4);
+    app.Write({u"SETTING", u"BookList", std::u16string(kBook) + u".dat"}, u"^Lesson 1^Part\\2^Lesson 3^Lesson 4^");
+    app.WriteSettings(BarFields());
+    app.Start();
+    app.host.pickPopupItem("AR5");
+    app.host.click(*app.bar, forms::kRightButton);
+    app.bar->Form2()->Combo5.setListIndex(1);
+    app.host.click(app.bar->Form2()->Command1);
+    ASSERT_EQ(app.bar->Combo6.text(), u"Part\\2");
+    app.Close();
+    EXPECT_EQ(app.SavedSettings().find(u"\\Part\\2\\"), std::u16string::npos);
+    mini::Bar& again = app.Start();
+    EXPECT_EQ(again.Combo6.text(), u"Part\\2");
+    // The range ends there: after lesson 2, lesson 1 again.
+    app.host.advance(2 * 3 * (kReading_ms + 10) + 100);
+    EXPECT_EQ(app.Lesson(), 1);
 }
 
 // Fault mended: a typed book name was taken as the book while the lists held another book's lessons.

@@ -149,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                      a.WriteLesson(kVideoBook, 1, StandardLesson(1, 2));
                      a.AddRecording(kVideoBook, u"1.wmv");
                  },
-                 u"（第 3、4、5、6、7、8、9、10、11、12 项）", 1, true},
+                 u"已损坏（分隔符“\\”的数目不对），第 1、3、4、5、6、7、8、9、10、11、12 项", 1, true},
         MendCase{"unusable_switch",
                  [](MiniApp& a) { a.WriteSettings(BarFields().Set(2, u"7").Set(1, u"1")); }, u"（第 2 项）", 2, true},
         MendCase{"missing_book_list",
                  [](MiniApp& a) { a.WriteSettings(BarFields().Set(10, u"英语900句")); },
                  u"无法读取书本“英语900句”的课文列表", 0, false},
         MendCase{"book_title_leaving_the_folder",
-                 [](MiniApp& a) { a.WriteSettings(BarFields().Set(10, u"../x")); }, u"文件名无效", 0, false},
+                 [](MiniApp& a) { a.WriteSettings(BarFields().Set(10, u"../x")); }, u"（第 10 项）", 0, false},
         MendCase{"lesson_past_the_list", [](MiniApp& a) { a.WriteSettings(BarFields().Set(1, u"9")); },
                  u"已改为最后一课", 4, true},
         MendCase{"missing_lesson_file",
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                      a.WriteLesson(u"英语900句", 1, StandardLesson(1, 3));
                      a.WriteSettings(BarFields().Set(10, u"英语900句"));
                  },
-                 u"找不到本课的录音 \\Sound\\英语900句\\1.mp3", 1, false},
+                 u"跳过课文“Lesson 1”：找不到录音 \\Sound\\英语900句\\1.mp3", 1, false},
         MendCase{"no_lesson_loads", [](MiniApp& a) {
                      for (int n = 1; n <= 4; ++n)
                          std::filesystem::remove(a.At({u"Book", kBook, content::DecimalText(n) + u".dat"}));
@@ -191,6 +191,27 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  u"无法打开课文“Lesson 1”", 1, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Fault mended: a settings file with a separator swallowed by another encoding shifted every later
+// field, turned the bar black on black and was written back so for good.
+TEST(BarStartUp, ADamagedSettingsFileIsToldOnceAndWrittenWholeAtExit) {
+    MiniApp app;
+    app.LayOutBook(kVideoBook, 2, 2);
+    // The file as another editor saved it, in UTF-8: read as code page 936, the last byte of
+    // "课" takes the following "\\" as its pair.
+    const BarFields fields = BarFields().Set(2, u"0").Set(4, u"3").Set(8, u"第十课").Set(11, u"0").Set(12, u"16777215");
+    text::testing::WriteBytes(app.At({u"SETTING", u"mnset.dat"}), text::ToUtf8(fields.Text()));
+    mini::Bar& bar = app.Start();
+    ASSERT_EQ(app.host.messageBoxes().size(), 1u);
+    EXPECT_NE(app.host.messageBoxes().front().text.find(u"已损坏"), std::u16string::npos);
+    EXPECT_EQ(bar.backColor(), forms::Color{0x00C08080});
+    EXPECT_EQ(bar.Label1.foreColor(), forms::Color{0});
+    EXPECT_EQ(bar.Combo1.text(), kVideoBook);
+    EXPECT_EQ(bar.Check1.value(), 0);  // taken: it comes before the first title
+    EXPECT_EQ(bar.Mode1Count, 3);
+    app.Close();
+    EXPECT_EQ(app.SavedSettings(), BarFields().Set(2, u"0").Set(4, u"3").Set(8, u"").Set(10, kVideoBook).Text());
+}
 
 TEST(BarStartUp, SeveralProblemsShareOneNotice) {
     MiniApp app;
