@@ -254,6 +254,12 @@ TEST_F(RealWindowCheck, EveryPageOfTheTrainerShowsItsPicturesAndWholeText) {
         }
     }
 
+    // Free spelling's F8 hint: the whole English sentence in place of its letter mask.
+    host.dispatch([&] { w.tabs().TabImage_Click(trainer::PenMode); });
+    host.dispatch([&] { w.keyDown(119, 0); });  // F8
+    EXPECT_EQ(w.WriteSenEnglishLabel.caption().find(u'_'), std::u16string::npos) << "F8 left the letter mask";
+    CheckWindow(w, host, "free spelling, F8 hint");
+
     // The full-text page with the Chinese switched off shows its tip box; the check picture stands
     // on the caption's leading blanks, before its first character.
     host.dispatch([&] { w.tabs().TabImage_Click(trainer::AllWordMode); });
