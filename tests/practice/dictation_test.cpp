@@ -305,7 +305,7 @@ TEST_F(Dictation, APassWhoseMarkCannotBeStoredIsNotCounted) {
     }
 }
 
-TEST_F(Dictation, ASentenceWithoutWordsIsScoredOnlyInTheDictationTest) {
+TEST_F(Dictation, ASentenceWithoutWordsIsCountedOnlyInTheDictationTest) {
     // Pins the fault of passing, writing and leaving such a sentence on any other page.
     app.WriteLesson(kPlainBook, 1, LessonOf({kHi, kNumbersOnly}));
     app.OpenLesson(1);
@@ -313,24 +313,61 @@ TEST_F(Dictation, ASentenceWithoutWordsIsScoredOnlyInTheDictationTest) {
     app.engine.SenNextCommand_Click();
     EXPECT_TRUE(app.NewNotices().empty());
     EXPECT_EQ(app.LessonFile(1), LessonOf({kHi, kNumbersOnly}));
+}
 
-    w.ModeIndex = trainer::WriteWordMode;
-    app.hooks.ShowModePage();
+TEST_F(Dictation, ASentenceWithoutWordsCountsAsDoneSilentlyAndStays) {
+    // Fault mended: such a sentence popped "已过关" though never typed (at a lesson load too), and
+    // moved on by itself, so "上一句" bounced forward over it.
+    const std::u16string numbers_done = u"^12^.^#十二#3#4##1#";
+    app.WriteLesson(kPlainBook, 1, LessonOf({kHi, kNumbersOnly, kNo}));
+    app.OpenLesson(1, 2);
+    EXPECT_TRUE(app.NewNotices().empty());
+    EXPECT_EQ(w.CurrentSenIndex, 2);
+    EXPECT_EQ(app.LessonFile(1), LessonOf({kHi, numbers_done, kNo}));
+    EXPECT_EQ(w.WriteCountLabel, u"1");
+    EXPECT_TRUE(w.WriteDoneCuePicture.visible());
+
+    // Back and Next stop on it like on any other sentence, and its mark is not written again.
+    app.dictation.WriteNextCommand_Click();
+    app.dictation.WriteBackCommand_Click();
+    EXPECT_EQ(w.CurrentSenIndex, 2);
+    app.dictation.WriteBackCommand_Click();
+    EXPECT_EQ(w.CurrentSenIndex, 1);
+    app.dictation.WriteNextCommand_Click();
+    EXPECT_EQ(w.CurrentSenIndex, 2);
+    EXPECT_EQ(w.WriteCountLabel, u"1");
+
+    // Hints on it cost nothing.
+    app.dictation.Command2_Click();
+    app.dictation.Command3_Click();
+    EXPECT_EQ(w.SenFractionLabel, u"100");
+    EXPECT_TRUE(app.NewNotices().empty());
+}
+
+TEST_F(Dictation, ASentenceWithoutWordsThatCompletesTheLessonMarksItsEntrySilently) {
+    app.WriteLesson(kPlainBook, 1, LessonOf({kYesDone, kNumbersOnly}));
+    app.Write({u"SETTING", u"Results", std::u16string(kPlainBook) + u".dat"}, u"^☆Unit 1^☆Unit 2^");
+    w.SetFraction = u"150";  // no score is ever reached: none is asked of this sentence
+    app.OpenLesson(1, 2);
+    EXPECT_TRUE(app.NewNotices().empty());
+    EXPECT_EQ(app.ResultsFile(), u"^★Unit 1^☆Unit 2^");
+    EXPECT_FALSE(w.ResultsPicture.visible());
+    EXPECT_EQ(w.CurrentSenIndex, 2);
+}
+
+TEST_F(Dictation, ADoneFlagOtherThanOneIsDictatedAndScored) {
+    // Fault mended: a sentence whose done flag was "0" was skipped as passed, and the lesson could
+    // never be completed.
+    const std::u16string hi_zero = u"^Hi$hi$^!^#你好#1#2##0#";
+    app.WriteLesson(kPlainBook, 1, LessonOf({hi_zero, kNo}));
+    app.OpenLesson(1);
+    EXPECT_FALSE(w.WriteDoneCuePicture.visible());
+    app.Type(u"Hi ");
     const auto notices = app.NewNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].title, u"已过关");
-}
-
-TEST_F(Dictation, APassMarkAboveAHundredFailsASentenceWithoutWordsOnce) {
-    // Pins the endless restart of a sentence that has nothing to type and can never pass.
-    app.WriteLesson(kPlainBook, 1, LessonOf({kNumbersOnly, kHi}));
-    w.SetFraction = u"150";
-    app.OpenLesson(1);
-    app.hooks.ShowModePage();
-    const auto notices = app.NewNotices();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].title, u"未过关");
-    EXPECT_EQ(w.CurrentSenIndex, 1);
+    EXPECT_EQ(app.LessonFile(1), LessonOf({u"^Hi$hi$^!^#你好#1#2##1#", kNo}));
+    EXPECT_EQ(w.CurrentSenIndex, 2);
 }
 
 TEST_F(Dictation, TheProgressBoxFollowsItsCaptionRightAligned) {

@@ -30,6 +30,9 @@ constexpr double kDirectHintPenalty = 5;
 
 bool IsTerminator(char16_t c) { return kTerminators.find(c) != std::u16string_view::npos; }
 
+// A word to type, as the word labels are built: the hand pointer.
+bool IsWordLabel(const forms::Label& label) { return label.mousePointer() == forms::MousePointer::Custom; }
+
 char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
@@ -147,7 +150,14 @@ void DictationView::FinishSentence() {
     // sentence without a word to type would otherwise be passed, written and left while the learner
     // reads on another page.
     if (w.ModeIndex != trainer::WriteWordMode || restarting_failed_) return;
-    if (!w.SenDoneFlag.empty()) {
+    // Nothing typed, nothing to judge: such a sentence counts as done, silently, and stays, so that
+    // Back and Next reach it like any other.
+    if (!HasWordToType()) {
+        if (!content::IsDone(w.SenDoneFlag) && !StorePass() && CountPass()) results.MarkLessonCompleted();
+        return;
+    }
+    // A done flag other than "1" counts as not done: the sentence is dictated and scored.
+    if (content::IsDone(w.SenDoneFlag)) {
         WriteNextCommand_Click();
         return;
     }
@@ -178,13 +188,7 @@ void DictationView::PassSentence() {
         ResetScore();
         return;
     }
-    w.SenDoneFlag = u"1";
-    w.WriteDoneCuePicture.setVisible(true);
-
-    RecountDictationProgress(w);
-    w.Image1.setLeft(w.ProgressPicture.left() + w.ProgressPicture.width() + kResultsIconGap);
-
-    if (CountValue(w.WriteCountLabel) != CountValue(w.SenCountLabel)) {
+    if (!CountPass()) {
         Notice(u"您的得分为" + w.SenFractionLabel + u"分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关");
         WriteNextCommand_Click();
         ResetScore();
@@ -193,6 +197,20 @@ void DictationView::PassSentence() {
     Notice(u"本课已听写完成！", u"提示");
     results.MarkLessonCompleted();
     results.ShowResults();
+}
+
+bool DictationView::CountPass() {
+    w.SenDoneFlag = u"1";
+    w.WriteDoneCuePicture.setVisible(true);
+    RecountDictationProgress(w);
+    w.Image1.setLeft(w.ProgressPicture.left() + w.ProgressPicture.width() + kResultsIconGap);
+    return CountValue(w.WriteCountLabel) == CountValue(w.SenCountLabel);
+}
+
+bool DictationView::HasWordToType() const {
+    for (int i = 1; i <= w.WriteWordLabel.ubound(); ++i)
+        if (w.WriteWordLabel.exists(i) && IsWordLabel(w.WriteWordLabel(i))) return true;
+    return false;
 }
 
 std::optional<text::FileStatus> DictationView::StorePass() {
@@ -213,7 +231,7 @@ void DictationView::WriteRestCommand_Click() {
     const forms::Color covered = w.ModeShape(8).backColor();
     for (int i = 1; i <= w.SenWordLabel.ubound(); ++i) {
         if (!w.WriteWordLabel.exists(i)) continue;
-        const bool is_word = w.WriteWordLabel(i).mousePointer() == forms::MousePointer::Custom;
+        const bool is_word = IsWordLabel(w.WriteWordLabel(i));
         w.WriteWordLabel(i).setForeColor(is_word ? covered : kUncoveredText);
         if (w.WriteWordLine.exists(i)) w.WriteWordLine(i).setVisible(is_word);
     }
@@ -229,6 +247,7 @@ void DictationView::WriteRestCommand_Click() {
 }
 
 void DictationView::Command2_Click() {
+    if (!HasWordToType()) return;  // no word, no hint, no cost
     w.CueWordIndex = w.WriteWordIndex;
     cue.StepWordCue();
     AddToCount(w.NextCueCountLabel, 1);
@@ -236,6 +255,7 @@ void DictationView::Command2_Click() {
 }
 
 void DictationView::Command3_Click() {
+    if (!HasWordToType()) return;
     w.CueWordIndex = w.WriteWordIndex;
     // Covered first, so the toggle always reveals.
     cue.Cover(w.CueWordIndex);

@@ -51,6 +51,11 @@ private:
     // Writes the done mark of the current sentence into its record and the lesson file; when the
     // file cannot take it, the record is put back and the save's status returned.
     std::optional<text::FileStatus> StorePass();
+    // Counts the pass stored: the sentence's done state and the lesson's progress. True when it
+    // completes the lesson.
+    bool CountPass();
+    // The sentence has a word to type; one of only punctuation and numbers has none.
+    bool HasWordToType() const;
     void ResetScore();
     void Notice(const std::u16string& text, std::u16string_view title);
 
