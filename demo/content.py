@@ -201,7 +201,7 @@ WORDS = {
     "was": ("wɒz", "v. 是（be 的过去式）"),
     "we": ("wiː", "pron. 我们"),
     "weather": ("ˈweðə", "n. 天气"),
-    "welcome": ("ˈwelkəm", "adj. 受欢迎的；v. 欢迎；You are welcome. 不客气。"),
+    "welcome": ("ˈwelkəm", "adj. 受欢迎的；v. 欢迎"),
     "went": ("went", "v. 去（go 的过去式）"),
     "what": ("wɒt", "pron. 什么"),
     "where": ("weə", "adv. 在哪里"),

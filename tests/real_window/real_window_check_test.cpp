@@ -281,6 +281,12 @@ TEST_F(RealWindowCheck, EveryPageOfTheTrainerShowsItsPicturesAndWholeText) {
     host.dispatch([&] { w.tabs().TabImage_Click(trainer::SenMode); });
     Click(host, w, w.SenWordLabel(1));
     EXPECT_TRUE(w.WordPicture.visible());
+    // The card opens at the pointer, which the offscreen screen keeps outside the window.
+    host.dispatch([&] {
+        w.WordPicture.setLeft(4500);
+        w.WordPicture.setTop(3000);
+    });
+    ASSERT_TRUE(Seen(w.WordChineseTextLabel));
     CheckWindow(w, host, "word card");
 
     // The preview player stays inside its panel above the lesson tree.
