@@ -86,13 +86,38 @@ CodePage* CodePage::Build(unsigned number) {
     return page;
 }
 
+namespace {
+
+// Windows code page numbers are 16-bit; a larger number is none, and iconv is not asked about it.
+constexpr unsigned kMaxCodePage = 65535;
+
+struct KeptPages {
+    std::mutex mutex;
+    std::map<unsigned, std::unique_ptr<CodePage>> pages;  // only pages that exist: iconv knows a few hundred
+};
+
+KeptPages& Kept() {
+    static KeptPages kept;
+    return kept;
+}
+
+}  // namespace
+
 const CodePage* CodePage::Find(unsigned number) {
-    static std::mutex mutex;
-    static std::map<unsigned, std::unique_ptr<CodePage>> pages;
-    const std::lock_guard lock(mutex);
-    auto it = pages.find(number);
-    if (it == pages.end()) it = pages.emplace(number, std::unique_ptr<CodePage>(Build(number))).first;
-    return it->second.get();
+    KeptPages& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    if (auto it = kept.pages.find(number); it != kept.pages.end()) return it->second.get();
+    // Asking iconv about an unknown name is cheap; keeping the answer for every number a document
+    // may name is not.
+    std::unique_ptr<CodePage> page(number <= kMaxCodePage ? Build(number) : nullptr);
+    if (!page) return nullptr;
+    return kept.pages.emplace(number, std::move(page)).first->second.get();
+}
+
+std::size_t CodePage::KeptCount() {
+    KeptPages& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    return kept.pages.size();
 }
 
 void ByteDecoder::SetCodePage(const CodePage& page) {

@@ -16,8 +16,11 @@ public:
     static constexpr char16_t kNoChar = 0xFFFF;
 
     // The code page `number` (936, 1252, ...), built on first use and kept for the run; nullptr when
-    // iconv does not know it. Safe to call from any thread.
+    // iconv does not know it, and then nothing is kept, so the numbers a document names cannot fill
+    // memory. Safe to call from any thread.
     static const CodePage* Find(unsigned number);
+    // How many code pages are kept, for tests and diagnostics.
+    static std::size_t KeptCount();
 
     unsigned number() const { return number_; }
     // True when bytes below 0x80 are ASCII on their own, as in the Windows ANSI code pages.

@@ -1,7 +1,10 @@
 #include "platform/text/rtf_reader.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "platform/text/codepage.h"
 #include "platform/text/substr.h"
 #include "tests/text/files.h"
 
@@ -85,6 +88,21 @@ TEST(RtfReader, GroupsBeyondTheDepthCapAreSkippedAndReported) {
     const RtfText got = ReadRtf(rtf);
     EXPECT_TRUE(got.too_deep);
     EXPECT_EQ(got.text, u"a" + std::u16string(kMaxRtfGroupDepth - 1, u'x') + u"b");
+}
+
+TEST(RtfReader, CodePagesThatDoNotExistAreNotKept) {
+    // Fault mended: every code page a document named was kept, unknown numbers too, so a hostile
+    // file naming a million of them took seconds and kept the memory.
+    ReadRtf(std::string(kHead) + "\\'d4}");  // code page 936 and the default kept
+    const std::size_t kept = CodePage::KeptCount();
+    std::string body = "{\\rtf1\\ansi ";
+    for (unsigned n = 1; n <= 20000; ++n) body += "\\ansicpg" + std::to_string(n * 7 + 70000) + " \\'e9";
+    for (unsigned n = 20000; n <= 30000; ++n) body += "\\ansicpg" + std::to_string(n) + " \\'e9";
+    body += "\\ansicpg936 \\'d4\\'e7}";
+    const RtfText got = ReadRtf(body);
+    EXPECT_EQ(got.text.substr(got.text.size() - 1), u"早") << "a code page that exists still reads";
+    EXPECT_EQ(got.text.front(), u'\u00e9') << "an unknown one reads as the default";
+    EXPECT_LE(CodePage::KeptCount(), kept + 5) << "only the few that exist among 20000 to 30000";
 }
 
 TEST(RtfReader, RecognisesOnlyTheRtfHeader) {
