@@ -32,7 +32,7 @@ bool LessonEngine::WriteLessonFile() {
     const text::FileStatus saved = SaveLessonFile();
     if (saved.ok()) return true;
     // The change stays in memory and the file keeps its last good text; the learner should know.
-    w.host().messageBox(LessonFileProblemText(saved) + u"刚才的修改没有写入文件。", u"提示",
+    w.host().messageBox(LessonFileProblemText(saved) + u"刚才的修改没有保存。", u"提示",
                         platform::MessageIcon::Information, platform::MessageButtons::Ok);
     return false;
 }
