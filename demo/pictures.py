@@ -165,8 +165,9 @@ def tab_marker():
 def video_tab_cover():
     """Over the video tab of a book without video: the band as it is there, the tab greyed out."""
     x = 532
-    return (band_piece(x, 81) + _film_icon(536 - x + 16, 6, ink=GREY, fill="#D5DBE1")
-            + text(SONG_FONT, 9, GREY, 545 - x, 86, "视频播放"))
+    tab_left, tab_top = 536, TITLE_HEIGHT  # the video tab, whose icon stands 16, 6 into it
+    return (band_piece(x, 81) + _film_icon(tab_left - x + 16, tab_top + 6, ink=GREY, fill="#D5DBE1")
+            + text(SONG_FONT, 12, GREY, 545 - x, 86, "视频播放"))
 
 
 def header():
@@ -184,6 +185,24 @@ def results_panel():
 def panel_close():
     """The results panel's close button on its title strip: a white cross."""
     return (canvas(43, 21, STRIP) + draw("none", "white", 2, "line 17,6 26,15", "line 26,6 17,15"))
+
+
+def title_button(kind, w, hover, h=TITLE_HEIGHT, flat=False):
+    """The window's own buttons on the header's title strip (the bar's: on its flat strip): a white
+    mark, on a lighter ground under the pointer, on red for closing."""
+    ground = (canvas(w, h, STRIP) if flat else ["-size", "%dx%d" % (w, h), "gradient:%s-%s" % (STRIP_LIGHT, STRIP)])
+    if hover:
+        ground += ["-fill", "#FFFFFF40" if kind != "exit" else "#D9443A", "-stroke", "none",
+                   "-draw", "rectangle 0,0 %d,%d" % (w - 1, h - 1)]
+    cx, cy = w // 2, h // 2
+    marks = {
+        "min": ["line %d,%d %d,%d" % (cx - 5, cy + 4, cx + 5, cy + 4)],
+        "max": ["rectangle %d,%d %d,%d" % (cx - 5, cy - 5, cx + 5, cy + 5)],
+        "restore": ["rectangle %d,%d %d,%d" % (cx - 5, cy - 2, cx + 3, cy + 6),
+                    "polyline %d,%d %d,%d %d,%d %d,%d" % (cx - 2, cy - 2, cx - 2, cy - 5, cx + 6, cy - 5, cx + 6, cy + 3)],
+        "exit": ["line %d,%d %d,%d" % (cx - 5, cy - 5, cx + 5, cy + 5), "line %d,%d %d,%d" % (cx + 5, cy - 5, cx - 5, cy + 5)],
+    }
+    return ground + draw("none", "white", 1.5, *marks[kind])
 
 
 def settings_icon():
@@ -299,6 +318,18 @@ DRAWINGS = {
     "down.png": lambda: arrow_button(False),
     "progress.png": progress_frame,
     "panel.png": results_panel,
+    "min.png": lambda: title_button("min", 33, False),
+    "min_hover.png": lambda: title_button("min", 33, True),
+    "max.png": lambda: title_button("max", 33, False),
+    "max_hover.png": lambda: title_button("max", 33, True),
+    "restore.png": lambda: title_button("restore", 33, False),
+    "restore_hover.png": lambda: title_button("restore", 33, True),
+    "exit.png": lambda: title_button("exit", 47, False),
+    "exit_hover.png": lambda: title_button("exit", 47, True),
+    "bar_min.png": lambda: title_button("min", 31, False, 21, True),
+    "bar_min_hover.png": lambda: title_button("min", 31, True, 21, True),
+    "bar_close.png": lambda: title_button("exit", 43, False, 21, True),
+    "bar_close_hover.png": lambda: title_button("exit", 43, True, 21, True),
     "close.png": panel_close,
     "results.png": results_icon,
     "done.png": done_tick,

@@ -32,13 +32,13 @@ constexpr Design kDesign[] = {
      .foreColor = Color{0x00000000}, .autoSize = true, .backStyle = BackStyle::Transparent},
     {.kind = Kind::Label, .name = "Label2", .left = kLineLeft, .top = 770, .font = kChineseFont,
      .foreColor = Color{0x00000000}, .autoSize = true, .backStyle = BackStyle::Transparent},
-    // The title buttons show their marks as captions on the strip's colour.
+    // The title buttons: a white mark on the strip, lighter (closing: red) under the pointer.
     {.kind = Kind::Button, .name = "Command17", .index = 0, .left = kBarMinWidth - 675, .top = -15, .width = 645,
-     .height = 315, .caption = u"×", .font = {u"Arial", 10.5, true}, .foreColor = kWhite, .backColor = kStripBlue,
-     .toolTip = u"关闭"},
+     .height = 315, .font = {u"Arial", 10.5, true}, .foreColor = kWhite, .backColor = kStripBlue,
+     .toolTip = u"关闭", .picture = "Bitmap\\bar_close.png", .hoverPicture = "Bitmap\\bar_close_hover.png"},
     {.kind = Kind::Button, .name = "Command17", .index = 1, .left = kBarMinWidth - 1140, .top = -15, .width = 465,
-     .height = 315, .caption = u"–", .font = {u"Arial", 10.5, true}, .foreColor = kWhite, .backColor = kStripBlue,
-     .toolTip = u"最小化"},
+     .height = 315, .font = {u"Arial", 10.5, true}, .foreColor = kWhite, .backColor = kStripBlue,
+     .toolTip = u"最小化", .picture = "Bitmap\\bar_min.png", .hoverPicture = "Bitmap\\bar_min_hover.png"},
     {.kind = Kind::Line, .name = "Line1", .borderColor = Color{0x0099A8AC}, .x1 = 30, .y1 = 1390, .x2 = 17250,
      .y2 = 1390},
 

@@ -83,15 +83,20 @@ constexpr Design kDesign[] = {
     // Covers the video tab for books without video; the lesson load shows and hides it.
     {.kind = Kind::Image, .name = "IconImage", .index = 7, .left = 7980, .top = 0, .width = 1215, .height = 1425,
      .picture = "Bitmap\\novideo.png"},
-    // The window's own buttons. Their pictures are the implementer's; a glyph caption stands in.
+    // The window's own buttons on the header's title strip, each with a lighter picture under the
+    // pointer.
     {.kind = Kind::Button, .name = "MiniCommand", .left = 10305, .top = kTitleButtonTop, .width = 495,
-     .height = kTitleButtonHeight, .caption = u"－", .toolTip = u"最小化"},
+     .height = kTitleButtonHeight, .toolTip = u"最小化", .picture = "Bitmap\\min.png",
+     .hoverPicture = "Bitmap\\min_hover.png"},
     {.kind = Kind::Button, .name = "MaxCommand", .left = 10800, .top = kTitleButtonTop, .width = 495,
-     .height = kTitleButtonHeight, .caption = u"□", .toolTip = u"最大化"},
+     .height = kTitleButtonHeight, .toolTip = u"最大化", .picture = "Bitmap\\max.png",
+     .hoverPicture = "Bitmap\\max_hover.png"},
     {.kind = Kind::Button, .name = "NormalCommand", .left = 10800, .top = kTitleButtonTop, .width = 495,
-     .height = kTitleButtonHeight, .caption = u"❐", .toolTip = u"还原", .visible = false},
+     .height = kTitleButtonHeight, .toolTip = u"还原", .picture = "Bitmap\\restore.png", .visible = false,
+     .hoverPicture = "Bitmap\\restore_hover.png"},
     {.kind = Kind::Button, .name = "ExitCommand", .left = 11295, .top = kTitleButtonTop, .width = 705,
-     .height = kTitleButtonHeight, .caption = u"×", .toolTip = u"退出"},
+     .height = kTitleButtonHeight, .toolTip = u"退出", .picture = "Bitmap\\exit.png",
+     .hoverPicture = "Bitmap\\exit_hover.png"},
     // The strip left of the window buttons with the label that starts the sentence bar.
     {.kind = Kind::PictureBox, .name = "Picture1", .left = 8955, .top = 45, .width = 1080, .height = 240,
      .backColor = Color{0x00B48246}, .borderStyle = BorderStyle::None},
