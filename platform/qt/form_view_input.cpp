@@ -105,6 +105,9 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
     if (owner.isContainer()) {
         if (forms::Control* hit = lightweightAt(owner, local)) target = hit;
     }
+    // A disabled control is deaf to the mouse, as on the system the programs were made for; Qt
+    // hands its events to this filter all the same. A press already under way still ends.
+    if (!target->effectivelyEnabled() && !form_.captured()) return true;
     const forms::Twips x = toTwips(local.x()) - (target != &owner ? target->left() : 0);
     const forms::Twips y = toTwips(local.y()) - (target != &owner ? target->top() : 0);
     const int shift = shiftMask(mouse->modifiers());

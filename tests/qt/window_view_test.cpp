@@ -163,6 +163,19 @@ TEST_F(WindowViewTest, ClickOnAButtonRaisesTheModelsEventsAfterTheFocusLeavesThe
     EXPECT_EQ(view->window()->focusWidget(), widgetOf("Go"));
 }
 
+TEST_F(WindowViewTest, ADisabledButtonGetsNoMouseEvents) {
+    // Fault mended: a click on a disabled button reached the model, so the full-text page's
+    // disabled "暂停朗读" turned into "继续朗读" after the reading had ended.
+    open();
+    logMouse(form.get("Go"), "Go");
+    host.dispatch([&] { form.get("Go").setEnabled(false); });
+    click(widgetOf("Go"), QPoint(10, 5));
+    EXPECT_TRUE(log.empty()) << log.front();
+    host.dispatch([&] { form.get("Go").setEnabled(true); });
+    click(widgetOf("Go"), QPoint(10, 5));
+    EXPECT_EQ(log.size(), 3u);
+}
+
 TEST_F(WindowViewTest, LabelGetsEitherButtonsClickAndDoubleClickInTheModelsOrder) {
     open();
     logMouse(form.get("Caption"), "Caption");
