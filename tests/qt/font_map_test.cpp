@@ -6,9 +6,13 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 
+#include "platform/qt/picture_store.h"
+#include "platform/qt/pixels.h"
 #include "platform/qt/qt_text_metrics.h"
 #include "qt_test_support.h"
 
@@ -49,6 +53,24 @@ TEST(FontPixelSize, PointsBecomePixelsAt96Dpi) {
     EXPECT_EQ(qthost::fontPixelSize(10.5), 14);
     EXPECT_EQ(qthost::fontPixelSize(14.25), 19);
     EXPECT_EQ(qthost::fontPixelSize(18), 24);
+}
+
+// At 120 dpi a pixel is 12 twips: fonts, geometry and pictures keep their size in twips, so a window
+// sized to the screen in twips fills it in pixels.
+TEST(ScreenDpi, At120DpiFontsPlacesAndPicturesKeepTheirSizeInTwips) {
+    qttest::app();
+    qthost::setScreenDpi(120);
+    EXPECT_EQ(qthost::fontPixelSize(9), 15);
+    EXPECT_EQ(qthost::pixelRect(3600, 0, 19200, 12000), QRect(300, 0, 1600, 1000));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sorvane-dpi-picture";
+    std::filesystem::create_directories(folder / "Bitmap");
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::blue);
+    drawn.save(QString::fromStdU16String((folder / "Bitmap" / "x.png").u16string()));
+    qthost::PictureStore pictures(folder);
+    EXPECT_EQ(pictures.picture("Bitmap\\x.png").size(), QSize(20, 20));
+    qthost::setScreenDpi(96);
+    std::filesystem::remove_all(folder);
 }
 
 // The design's label heights: one line of 宋体 is 180 twips at 9 pt and 210 at 10.5 pt, one line
