@@ -44,13 +44,6 @@ constexpr Design kDesign[] = {
     {.kind = Kind::Image, .name = "AllVoiceImage", .index = 0, .container = "AllWordMainPicture", .left = 15,
      .top = 200, .width = 945, .height = 270, .pointer = MousePointer::Custom, .picture = "Bitmap\\horn.png",
      .visible = false},
-    // The tip shown while the full text hides its Chinese.
-    {.kind = Kind::PictureBox, .name = "TipPicture", .container = "AllWordModePicture", .left = 5040, .top = 6030,
-     .width = 2505, .height = 300, .backColor = sys::InfoBackground, .visible = false,
-     .borderStyle = BorderStyle::Single},
-    {.kind = Kind::Label, .name = "Label1", .index = 39, .container = "TipPicture", .left = 90, .top = 45,
-     .caption = u"双击英语句子查看译文", .font = {u"新宋体", 9}, .foreColor = sys::InfoText, .autoSize = true,
-     .backStyle = BackStyle::Transparent},
     // The Chinese switch: the check picture stands on the caption's leading blanks.
     {.kind = Kind::Label, .name = "AllChineseCheckLabel", .container = "AllWordModePicture", .left = 180,
      .top = 6275, .caption = u"   显示中文句子", .font = {u"新宋体", 9}, .pointer = MousePointer::Custom,
@@ -71,6 +64,14 @@ constexpr Design kDesign[] = {
      .caption = u"仅显示英文", .visible = false},
     {.kind = Kind::Button, .name = "ShowTextModeCommand", .container = "AllWordModePicture", .caption = u"原文模式",
      .visible = false},
+    // The tip shown while the full text hides its Chinese; last, so it stands in front of the text
+    // window and the reading button that it overlaps.
+    {.kind = Kind::PictureBox, .name = "TipPicture", .container = "AllWordModePicture", .left = 5040, .top = 6030,
+     .width = 2505, .height = 300, .backColor = sys::InfoBackground, .visible = false,
+     .borderStyle = BorderStyle::Single},
+    {.kind = Kind::Label, .name = "Label1", .index = 39, .container = "TipPicture", .left = 90, .top = 45,
+     .caption = u"双击英语句子查看译文", .font = {u"新宋体", 9}, .foreColor = sys::InfoText, .autoSize = true,
+     .backStyle = BackStyle::Transparent},
 };
 }  // namespace
 

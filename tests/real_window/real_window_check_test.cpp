@@ -33,6 +33,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/qt/control_painter.h"
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/font_map.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_color.h"
@@ -204,6 +205,25 @@ protected:
         const QRect painted(box.topLeft(), text.boundedTo(box.size()));
         EXPECT_TRUE(container.contains(painted)) << at << " \"" << qthost::toQString(label.caption()).toStdString()
                                                  << "\" is cut by its container";
+        // ... and no control stacked above it covers it (a panel that opens over the page, as the
+        // results panel or the word card, covers it on purpose).
+        const QWidget* holder = view.widget(*label.container());
+        if (holder) {
+            const QRect textInWindow(holder->mapTo(view.window(), painted.topLeft()), painted.size());
+            for (const QWidget* below = holder; below != view.window() && below->parentWidget();
+                 below = below->parentWidget()) {
+                const QObjectList& stack = below->parentWidget()->children();  // back to front
+                for (qsizetype i = stack.indexOf(const_cast<QWidget*>(below)) + 1; i < stack.size(); ++i) {
+                    const auto* above = qobject_cast<const QWidget*>(stack[i]);
+                    if (!above || above->isWindow() || !above->isVisible()) continue;
+                    if (dynamic_cast<const qthost::ContainerWidget*>(above)) continue;
+                    const QRect cover(above->mapTo(view.window(), QPoint()), above->size());
+                    EXPECT_FALSE(cover.intersects(textInWindow))
+                        << at << " \"" << qthost::toQString(label.caption()).toStdString() << "\" is covered by a "
+                        << above->metaObject()->className() << " at " << cover.x() << "," << cover.y();
+                }
+            }
+        }
         // ... and stands out from what is painted behind it.
         const QColor ink = qthost::toQColor(label.effectivelyEnabled() ? label.foreColor() : forms::sys::GrayText);
         const QRect area = InWindow(view, label).intersected(shown.rect());
