@@ -148,6 +148,29 @@ TEST_F(WindowViewTest, LightweightLayerPaintsBelowWindowedControlsEvenBroughtToF
     EXPECT_EQ(pixel(page + QPoint(60, 35)), QColor(0xC0, 0xE0, 0xFF)) << "the text box over the label";
 }
 
+// Mends invisible hot spots: a picture control whose picture file is missing shows a framed box
+// with its tooltip, and a picture button a plain button with its tooltip.
+TEST_F(WindowViewTest, APictureControlWithoutItsPictureFileShowsAFramedStandIn) {
+    static constexpr forms::Design design[] = {
+        {.kind = Kind::Image, .name = "Settings", .left = 300, .top = 300, .width = 1500, .height = 450,
+         .toolTip = u"设置", .picture = "Bitmap\\no-such-picture.png"},
+        {.kind = Kind::Button, .name = "Play", .left = 300, .top = 1500, .width = 1500, .height = 600,
+         .toolTip = u"播放", .picture = "Bitmap\\no-such-picture.png"},
+    };
+    open(design);
+    const QImage shown = view->window()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(20, 20), QColor(0x80, 0x80, 0x80)) << "the frame";
+    EXPECT_EQ(shown.pixelColor(22, 22), QColor(0xF0, 0xF0, 0xF0)) << "the box";
+    auto inkIn = [&](const QRect& area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) ink += qGray(shown.pixel(x, y)) < 96;
+        return ink;
+    };
+    EXPECT_GT(inkIn(QRect(22, 22, 96, 26)), 0) << "the tooltip's text";
+    EXPECT_GT(inkIn(QRect(22, 102, 96, 36)), 0) << "the button's tooltip";
+}
+
 TEST_F(WindowViewTest, ClickOnAButtonRaisesTheModelsEventsAfterTheFocusLeavesTheTextBox) {
     open();
     auto& answer = form.get("Answer");
