@@ -89,6 +89,11 @@ void paintContainer(QPainter& p, const forms::Control& container, const QRect& a
     p.fillRect(area, toQColor(container.backColor()));
     if (const QPixmap& picture = pictures.picture(container.picture()); !picture.isNull()) p.drawPixmap(0, 0, picture);
     if (container.kind() == forms::Kind::Frame) paintFrameDecoration(p, container, area);
+    if (container.kind() == forms::Kind::PictureBox && container.borderStyle() == forms::BorderStyle::Single) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+    }
 
     for (const forms::Control* c : container.lightweightChildren()) {
         if (!c->visible()) continue;
