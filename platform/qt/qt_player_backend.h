@@ -1,26 +1,35 @@
 #pragma once
-// A media player engine on QMediaPlayer + QAudioOutput (GStreamer; see qt_environment.h).
-// It carries out the model's calls and works around what the engine does on its own:
-// - each open gets an engine of its own: a reused engine keeps the last file's messages, and an
-//   end of media from the file let go, arriving once the new one plays, stops the new one;
-// - a seek or play given to the engine while it opens a file, or from inside its own "loaded"
-//   report, is lost; so opened() is reported one event-loop turn after the engine has loaded,
-//   where the model's waiting seek and play take effect;
-// - after the end the engine reports a position a little short of the length; the length is read.
-// A missing file fails before open() returns; an unplayable one fails once the engine gives up.
-// While the program starts (start_up_hold.h) the engine of an open is made once the first frame
-// is shown; until then the player is opening, as with any open.
+// A media player engine of the Qt host: a GStreamer playbin driven directly, its messages handed
+// to the user-interface thread, its pictures handed to a Qt video sink.
+// Why not QMediaPlayer: on a real sound server its playback froze for good after a few sentences
+// (playing, buffered, position still, no sound), and the first sentence after a load started
+// about a second late while its position already ran, so the watcher cut off the end the learner
+// had not heard yet. Driven directly, the pipeline's position is the sink's clock: what is heard.
+// - each open gets a pipeline of its own, so nothing the last file still reports reaches the next;
+// - opened() is reported once the pipeline has prerolled (paused on its first sample), from the
+//   event loop, so the model's waiting seek and play take effect there;
+// - a seek is accurate (the stretch starts on its sample) and reads back at once until the
+//   pipeline has moved there;
+// - a position read that fails for a moment (a state change under way) gives the last one read;
+// - after the end the position reads the length.
+// A missing file fails before open() returns; an unplayable one fails once the pipeline gives up.
 // A failure after the media opened (a broken stream mid-way) ends the playback: ended() is
 // reported and the position reads the length, so a watcher waiting for an end time stops.
-// Without a sound device the playback runs silently on the engine's clock.
-// The picture goes wherever setVideoOutput() points: the window view attaches a QVideoWidget
-// (or a QGraphicsVideoItem or QVideoSink) where the player control shows video.
-#include <QMediaPlayer>
+// Without a sound server or device the automatic sink falls back to a silent one that runs on
+// the system clock, so positions keep moving.
+// While the program starts (start_up_hold.h) the pipeline of an open is made once the first frame
+// is shown; until then the player is opening, as with any open.
+// The picture goes wherever setVideoOutput() points (a QVideoWidget or a QVideoSink).
+#include <QObject>
 #include <QPointer>
+#include <QVideoSink>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/media/backend.h"
+
+using GstMessage = struct _GstMessage;
 
 namespace qthost {
 
@@ -46,38 +55,45 @@ public:
     void setRate(double rate) override;
     bool hasVideo() const override;
 
-    // Where the picture is shown: a QVideoWidget, QGraphicsVideoItem or QVideoSink; nullptr for none.
+    // Where the picture is shown: a QVideoWidget or a QVideoSink; nullptr for none.
     // Completes before returning; kept across opens.
     void setVideoOutput(QObject* output);
 
-    // The engine's own state: playing now (not paused, stopped, ended or without media).
+    // Playing now (not paused, stopped, ended or without media).
     bool playing() const;
 
     const std::string& name() const { return name_; }
     // The Qt backend behind a model's player, or nullptr when it has another kind (a test fake).
     static QtPlayerBackend* from(media::PlayerBackend& backend);
 
+    struct Pipeline;  // one per open: the playbin and what it reports through
+
 private:
-    void startEngine();  // the engine for path_
-    void newEngine();
-    void dropEngine();
-    void onStatus(QMediaPlayer::MediaStatus status);
-    void onError(const QString& text);
-    void reportOpenedLater();
+    void startPipeline();
+    void dropPipeline();
+    // On the user-interface thread, from the current pipeline, posted after `seeks_before` seeks.
+    void onMessage(GstMessage* message, std::uint64_t seeks_before);
     void failOpen(media::FailureKind kind, std::string reason);
     void reachEnd();
+    void seekNow(double position_s);
 
     std::string name_;
     StartUpHold* hold_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // for work held past this backend
-    QMediaPlayer* engine_ = nullptr;  // owned; exists from open() to the next open() or close()
-    QPointer<QObject> video_output_;
-    float volume_ = 0.5f;
+    std::unique_ptr<QObject> relay_;      // receives what the pipelines report, on this thread
+    std::unique_ptr<Pipeline> pipeline_;  // exists from open() to the next open() or close()
+    std::uint64_t pipeline_serial_ = 0;
+    QPointer<QVideoSink> video_sink_;
+    double volume_ = 0.5;
     double rate_ = 1.0;
     std::u16string path_;
     bool opening_ = false;  // open() given, neither opened nor failed yet
     bool open_ = false;     // opened() reported: the transport may be used
+    bool playing_ = false;  // play() given since the last pause, stop, end or open
     bool at_end_ = false;   // ended (or broke) since the last play, seek, stop or open
+    std::optional<double> seeking_to_s_;  // a seek the pipeline has not finished yet
+    mutable double last_position_s_ = 0;
+    double length_s_ = 0;
     media::Generation open_generation_ = 0;
     media::Generation play_generation_ = 0;
 };
