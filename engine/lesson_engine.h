@@ -55,6 +55,9 @@ public:
     // --- playback.cpp ---
     void PlayCurrentSentence();
     void SenPlayCommand_Click();
+    // Starts a reading: seeks both lesson players to the sentence's start, the stretch ending at
+    // its end time, plays them and starts the watcher. The read count is not touched.
+    void StartReading();
     void ReadTimer_Timer();
     void Timer3_Timer();
     void Timer4_Timer();
@@ -116,8 +119,6 @@ private:
     // The Back (or Next) buttons of the five pages that keep them in step, together.
     void EnableBackButtons(bool on);
     void EnableNextButtons(bool on);
-    // Seeks both lesson players to the sentence's start, plays them and starts the watcher.
-    void StartReading();
 
     trainer::Form1& w;
     EngineHooks& hooks;

@@ -25,9 +25,15 @@ bool PassedSentenceEnd(const trainer::Form1& w) {
 
 void LessonEngine::StartReading() {
     // Only the main player's position is watched; the preview follows it.
+    // The players end the sound at the sentence's end themselves where they can; the watcher
+    // still pauses them once the position has passed it.
     const std::optional<double> start_s = content::ParseSeconds(w.SenStartTime);
+    const std::optional<double> end_s = content::ParseSeconds(w.SenEndTime);
     for (media::MediaPlayer* player : {&w.WindowsMediaPlayer1, &w.WindowsMediaPlayer3}) {
-        if (start_s) player->setPosition_s(*start_s);
+        if (start_s && end_s)
+            player->setStretch_s(*start_s, *end_s);
+        else if (start_s)
+            player->setPosition_s(*start_s);
         player->play();
     }
     w.ReadTimer.setEnabled(true);

@@ -26,7 +26,11 @@ void Bar::Command4_Click() { StartReading(); }
 void Bar::StartReading() {
     Timer1.setEnabled(true);
     if (const std::optional<double> start_s = content::ParseSeconds(SenStartTime)) {
-        WindowsMediaPlayer1.setPosition_s(*start_s);
+        // The player ends the sound at the sentence's end itself where it can.
+        if (const std::optional<double> end_s = content::ParseSeconds(SenEndTime))
+            WindowsMediaPlayer1.setStretch_s(*start_s, *end_s);
+        else
+            WindowsMediaPlayer1.setPosition_s(*start_s);
         WindowsMediaPlayer1.play();
         playAsked_ = true;
     }

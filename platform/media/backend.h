@@ -72,6 +72,15 @@ public:
     // is still moving there. Playing or not is kept. A later end is reported as ended(generation).
     virtual void seek(double position_s, Generation generation) = 0;
 
+    // As seek(), for a reading of the stretch from `start_s` to `end_s`: an engine that can stops
+    // the sound at `end_s` by itself, while its position runs on past `end_s` as the clock runs,
+    // as if silence played; so a watcher that polls for the end lets nothing be heard past it.
+    // A play after a pause goes on past `end_s`. An engine that cannot simply seeks.
+    virtual void seekStretch(double start_s, double end_s, Generation generation) {
+        (void)end_s;
+        seek(start_s, generation);
+    }
+
     // Read fresh from the engine, in seconds: 0 without media and before opened; the media's
     // length after its end until the next seek, play, stop or open. Empty when it cannot be read.
     virtual std::optional<double> position_s() const = 0;

@@ -22,6 +22,7 @@ void MediaPlayer::setUrl(std::u16string url) {
     failure_.reset();
     at_end_ = false;
     waiting_seek_s_.reset();
+    waiting_end_s_.reset();
     waiting_play_ = auto_start_;
     open_generation_ = ++generation_;
     play_generation_ = open_generation_;
@@ -39,8 +40,9 @@ void MediaPlayer::onOpened(Generation generation) {
     if (generation != open_generation_ || state_ != PlayState::Opening) return;
     state_ = PlayState::Stopped;
     const std::optional<double> seek = std::exchange(waiting_seek_s_, std::nullopt);
+    const std::optional<double> end = std::exchange(waiting_end_s_, std::nullopt);
     const bool play = std::exchange(waiting_play_, false);
-    if (seek) seekNow(*seek);
+    if (seek) seekNow(*seek, end);
     if (play) playNow();
 }
 
@@ -52,6 +54,7 @@ void MediaPlayer::onFailed(Generation generation, const Failure& failure) {
     failure_ = failure;
     at_end_ = false;
     waiting_seek_s_.reset();
+    waiting_end_s_.reset();
     waiting_play_ = false;
 }
 
@@ -92,10 +95,13 @@ void MediaPlayer::playNow() {
     backend_->play(play_generation_);
 }
 
-void MediaPlayer::seekNow(double position_s) {
+void MediaPlayer::seekNow(double position_s, std::optional<double> end_s) {
     play_generation_ = ++generation_;
     at_end_ = false;
-    backend_->seek(position_s, play_generation_);
+    if (end_s)
+        backend_->seekStretch(position_s, *end_s, play_generation_);
+    else
+        backend_->seek(position_s, play_generation_);
 }
 
 void MediaPlayer::pause() {
@@ -113,6 +119,7 @@ void MediaPlayer::stop() {
     if (state_ == PlayState::Opening) {
         waiting_play_ = false;
         waiting_seek_s_.reset();
+        waiting_end_s_.reset();
         return;
     }
     if (!hasMedia()) return;
@@ -129,13 +136,20 @@ std::optional<double> MediaPlayer::position_s() const {
     return read;
 }
 
-void MediaPlayer::setPosition_s(double position_s) {
+void MediaPlayer::setPosition_s(double position_s) { seekTo(position_s, std::nullopt); }
+
+void MediaPlayer::setStretch_s(double start_s, double end_s) {
+    seekTo(start_s, end_s > start_s ? std::optional<double>(end_s) : std::nullopt);
+}
+
+void MediaPlayer::seekTo(double position_s, std::optional<double> end_s) {
     if (!(position_s > 0)) position_s = 0;  // negative and NaN alike
     if (state_ == PlayState::Opening) {
         waiting_seek_s_ = position_s;
+        waiting_end_s_ = end_s;
         return;
     }
-    if (hasMedia()) seekNow(position_s);
+    if (hasMedia()) seekNow(position_s, end_s);
 }
 
 bool MediaPlayer::hasVideo() const { return hasMedia() && backend_->hasVideo(); }

@@ -64,6 +64,10 @@ public:
     std::optional<double> position_s() const;
     // Seek, in seconds (negative counts as 0); the play state is kept.
     void setPosition_s(double position_s);
+    // Seek to `start_s` for a reading that ends at `end_s`: the sound stops at `end_s` by itself
+    // while the position runs on past it, so the watcher that pauses the player there lets nothing
+    // be heard past the end. Otherwise as setPosition_s(start_s).
+    void setStretch_s(double start_s, double end_s);
 
     PlayState playState() const { return state_; }
     // Why the current URL could not be opened or played on; empty otherwise.
@@ -83,7 +87,8 @@ private:
     void onFailed(Generation generation, const Failure& failure);
     void onEnded(Generation generation);
     void playNow();
-    void seekNow(double position_s);
+    void seekTo(double position_s, std::optional<double> end_s);
+    void seekNow(double position_s, std::optional<double> end_s = std::nullopt);
     bool hasMedia() const;
 
     std::unique_ptr<PlayerBackend> backend_;
@@ -99,6 +104,7 @@ private:
     Generation play_generation_ = 0;  // tag whose end of media counts
     bool at_end_ = false;             // Stopped by the end of media, position at the length
     std::optional<double> waiting_seek_s_;
+    std::optional<double> waiting_end_s_;  // the end of the stretch the waiting seek starts
     bool waiting_play_ = false;
 };
 

@@ -51,6 +51,9 @@ public:
     const std::optional<Failure>& lastError() const { return last_error_; }
     bool isOpen() const { return open_; }
 
+    // For the host and its tests.
+    RecorderBackend& backend() { return *backend_; }
+
 private:
     std::optional<Failure> run(std::string_view name);
 

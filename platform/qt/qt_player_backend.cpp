@@ -1,6 +1,7 @@
 #include "platform/qt/qt_player_backend.h"
 
 #include <gst/app/gstappsink.h>
+#include <gst/audio/audio.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
@@ -9,7 +10,10 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoWidget>
+#include <QElapsedTimer>
+#include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -21,6 +25,26 @@ namespace qthost {
 namespace {
 
 constexpr double kNs = 1e9;
+// The time the pipeline gives its samples to reach the sound server. With only what the sink
+// asks for, a sound server that takes a few milliseconds more to start after a pause gets its
+// first samples late and drops them: 0-10 ms of each reading went unheard on the virtual card.
+constexpr GstClockTime kLatency_ms = 30;
+// While playing, the position is checked this often; standing still for kStillChecks checks in a
+// row, the stream is taken as held up for good by the sound server (seen on a loaded machine after
+// a few hundred readings: playing, no sound, the position still).
+constexpr int kWatch_ms = 100;
+constexpr int kStillChecks = 4;
+// How far a read may lie from a seek's target and still count as the pipeline having moved there.
+constexpr double kSeekSlack_s = 0.002;
+
+const QElapsedTimer& steadyClock() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
 
 void initGStreamer() {
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
@@ -64,6 +88,7 @@ QVideoFrame toFrame(GstSample* sample) {
 struct QtPlayerBackend::Pipeline {
     Pipeline(QtPlayerBackend& to, std::uint64_t number, const QString& path) : owner(to), serial(number) {
         initGStreamer();
+        gst_segment_init(&audio_segment, GST_FORMAT_TIME);
         playbin = gst_element_factory_make("playbin", nullptr);
         if (!playbin) return;
         gst_object_ref_sink(playbin);
@@ -72,6 +97,8 @@ struct QtPlayerBackend::Pipeline {
         g_object_set(playbin, "uri", uri, "volume", to.volume_, nullptr);
         g_free(uri);
         g_object_set(playbin, "video-sink", videoSink(), nullptr);
+        g_object_set(playbin, "audio-filter", audioGate(), nullptr);
+        gst_pipeline_set_latency(GST_PIPELINE(playbin), kLatency_ms * GST_MSECOND);
         GstBus* bus = gst_element_get_bus(playbin);
         gst_bus_set_sync_handler(bus, &Pipeline::onBus, this, nullptr);
         gst_object_unref(bus);
@@ -115,6 +142,68 @@ struct QtPlayerBackend::Pipeline {
         return bin;
     }
 
+    // Float samples past the gate's end are silenced on their way to the sink: a stretch then
+    // ends on its last sample, while the pipeline plays on (silently) as any playback does.
+    GstElement* audioGate() {
+        GstElement* bin = gst_bin_new(nullptr);
+        GstElement* convert = gst_element_factory_make("audioconvert", nullptr);
+        GstElement* filter = gst_element_factory_make("capsfilter", nullptr);
+        if (!convert || !filter) {
+            if (convert) gst_object_unref(convert);
+            if (filter) gst_object_unref(filter);
+            return bin;
+        }
+        GstCaps* caps = gst_caps_new_simple("audio/x-raw", "format", G_TYPE_STRING, "F32LE", "layout",
+                                            G_TYPE_STRING, "interleaved", nullptr);
+        g_object_set(filter, "caps", caps, nullptr);
+        gst_caps_unref(caps);
+        gst_bin_add_many(GST_BIN(bin), convert, filter, nullptr);
+        gst_element_link(convert, filter);
+        GstPad* in = gst_element_get_static_pad(convert, "sink");
+        gst_element_add_pad(bin, gst_ghost_pad_new("sink", in));
+        gst_object_unref(in);
+        GstPad* out = gst_element_get_static_pad(filter, "src");
+        gst_pad_add_probe(out, static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                          &Pipeline::onAudio, this, nullptr);
+        gst_element_add_pad(bin, gst_ghost_pad_new("src", out));
+        gst_object_unref(out);
+        return bin;
+    }
+
+    static GstPadProbeReturn onAudio(GstPad* pad, GstPadProbeInfo* info, gpointer self) {
+        auto* pipeline = static_cast<Pipeline*>(self);
+        if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+            GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+            if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT) {
+                const GstSegment* segment = nullptr;
+                gst_event_parse_segment(event, &segment);
+                gst_segment_copy_into(segment, &pipeline->audio_segment);
+            }
+            return GST_PAD_PROBE_OK;
+        }
+        const gint64 gate_ns = pipeline->gate_ns.load();
+        GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        if (gate_ns < 0 || !buffer || !GST_BUFFER_PTS_IS_VALID(buffer)) return GST_PAD_PROBE_OK;
+        GstCaps* caps = gst_pad_get_current_caps(pad);
+        GstAudioInfo format;
+        const bool known = caps && gst_audio_info_from_caps(&format, caps) && GST_AUDIO_INFO_BPF(&format) > 0;
+        if (caps) gst_caps_unref(caps);
+        if (!known) return GST_PAD_PROBE_OK;
+        const guint64 from_ns =
+            gst_segment_to_stream_time(&pipeline->audio_segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+        if (from_ns == GST_CLOCK_TIME_NONE) return GST_PAD_PROBE_OK;
+        const gsize frames = gst_buffer_get_size(buffer) / GST_AUDIO_INFO_BPF(&format);
+        const double rate = GST_AUDIO_INFO_RATE(&format);
+        const double keep = std::ceil((static_cast<double>(gate_ns) - static_cast<double>(from_ns)) / kNs * rate);
+        if (keep >= static_cast<double>(frames)) return GST_PAD_PROBE_OK;
+        buffer = gst_buffer_make_writable(buffer);
+        GST_PAD_PROBE_INFO_DATA(info) = buffer;
+        const gsize kept = keep > 0 ? static_cast<gsize>(keep) : 0;
+        gst_buffer_memset(buffer, kept * GST_AUDIO_INFO_BPF(&format), 0,
+                          (frames - kept) * GST_AUDIO_INFO_BPF(&format));
+        return GST_PAD_PROBE_OK;
+    }
+
     GstFlowReturn onPicture(GstSample* sample) {
         if (!sample) return GST_FLOW_OK;
         if (wants_pictures.load()) {
@@ -141,8 +230,8 @@ struct QtPlayerBackend::Pipeline {
                 QtPlayerBackend* to = &pipeline->owner;
                 QMetaObject::invokeMethod(
                     to->relay_.get(),
-                    [to, serial = pipeline->serial, seeks = pipeline->seeks_sent.load(), held] {
-                        if (to->pipeline_ && to->pipeline_->serial == serial) to->onMessage(held.get(), seeks);
+                    [to, serial = pipeline->serial, held] {
+                        if (to->pipeline_ && to->pipeline_->serial == serial) to->onMessage(held.get());
                     },
                     Qt::QueuedConnection);
                 break;
@@ -157,13 +246,17 @@ struct QtPlayerBackend::Pipeline {
     const std::uint64_t serial;
     GstElement* playbin = nullptr;
     std::atomic<bool> wants_pictures{false};
-    // Seeks given so far. An ASYNC_DONE carries no trace of the seek it ends, so each is stamped
-    // with this count as it is posted: one stamped before the last seek ended an earlier change.
-    std::atomic<std::uint64_t> seeks_sent{0};
+    // The stream time (ns) from which the sound is silenced, -1 for none; set by the interface
+    // thread, read where the samples flow, with the segment they flow in.
+    std::atomic<gint64> gate_ns{-1};
+    GstSegment audio_segment{};
 };
 
 QtPlayerBackend::QtPlayerBackend(std::string name, StartUpHold* hold)
-    : name_(std::move(name)), hold_(hold), relay_(std::make_unique<QObject>()) {}
+    : name_(std::move(name)), hold_(hold), relay_(std::make_unique<QObject>()) {
+    watch_.setInterval(kWatch_ms);
+    QObject::connect(&watch_, &QTimer::timeout, relay_.get(), [this] { watchPlayback(); });
+}
 
 QtPlayerBackend::~QtPlayerBackend() {
     events = {};
@@ -174,8 +267,13 @@ QtPlayerBackend* QtPlayerBackend::from(media::PlayerBackend& backend) {
     return dynamic_cast<QtPlayerBackend*>(&backend);
 }
 
+double QtPlayerBackend::now_s() const { return static_cast<double>(steadyClock().nsecsElapsed()) / kNs; }
+
 void QtPlayerBackend::dropPipeline() {
     pipeline_.reset();
+    watch_.stop();
+    restarting_ = false;
+    stretch_end_s_.reset();
     opening_ = false;
     open_ = false;
     playing_ = false;
@@ -217,12 +315,34 @@ void QtPlayerBackend::startPipeline() {
         failOpen(media::FailureKind::CannotDecode, "the file cannot be played");
 }
 
+void QtPlayerBackend::watchPlayback() {
+    if (!open_ || !playing_ || at_end_ || restarting_) return;
+    gint64 position_ns = -1;
+    gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns);
+    if (position_ns >= 0 && static_cast<std::int64_t>(position_ns) != progress_ns_) {
+        progress_ns_ = position_ns;
+        still_checks_ = 0;
+        return;
+    }
+    if (++still_checks_ < kStillChecks) return;
+    // The sound server holds the stream up for good: a new pipeline takes over where it stood.
+    qWarning("player %s stood still on the sound server at %.3f s: a new pipeline takes over", name_.c_str(),
+             last_position_s_);
+    still_checks_ = 0;
+    restarting_ = true;
+    pipeline_ = std::make_unique<Pipeline>(*this, ++pipeline_serial_, QString::fromStdU16String(path_));
+    pipeline_->wants_pictures = !video_sink_.isNull();
+    seeking_to_s_ = last_position_s_;
+    seek_given_at_s_ = now_s();
+    gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
+}
+
 void QtPlayerBackend::close() {
     dropPipeline();
     path_.clear();
 }
 
-void QtPlayerBackend::onMessage(GstMessage* message, std::uint64_t seeks_before) {
+void QtPlayerBackend::onMessage(GstMessage* message) {
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ASYNC_DONE:
             if (GST_MESSAGE_SRC(message) != GST_OBJECT_CAST(pipeline_->playbin)) break;
@@ -233,8 +353,9 @@ void QtPlayerBackend::onMessage(GstMessage* message, std::uint64_t seeks_before)
                 if (gst_element_query_duration(pipeline_->playbin, GST_FORMAT_TIME, &length_ns) && length_ns > 0)
                     length_s_ = static_cast<double>(length_ns) / kNs;
                 if (events.opened) events.opened(open_generation_);
-            } else if (seeks_before >= pipeline_->seeks_sent.load()) {
-                seeking_to_s_.reset();
+            } else if (std::exchange(restarting_, false)) {
+                seekNow(last_position_s_, stretch_end_s_);
+                if (playing_) gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
             }
             break;
         case GST_MESSAGE_EOS:
@@ -264,6 +385,7 @@ void QtPlayerBackend::failOpen(media::FailureKind kind, std::string reason) {
 void QtPlayerBackend::reachEnd() {
     at_end_ = true;
     playing_ = false;
+    watch_.stop();
     seeking_to_s_.reset();
     if (events.ended) events.ended(play_generation_);
 }
@@ -272,19 +394,31 @@ void QtPlayerBackend::play(media::Generation generation) {
     if (!open_) return;
     play_generation_ = generation;
     at_end_ = false;
+    // Playing on from past a stretch's end is heard.
+    if (stretch_end_s_ && position_s().value_or(0) >= *stretch_end_s_) setGate(std::nullopt);
     playing_ = true;
-    gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
+    still_checks_ = 0;
+    progress_ns_ = -1;
+    watch_.start();
+    if (!restarting_) gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
 }
 
 void QtPlayerBackend::pause() {
     if (!open_) return;
     playing_ = false;
+    watch_.stop();
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
+}
+
+void QtPlayerBackend::setGate(std::optional<double> end_s) {
+    stretch_end_s_ = end_s;
+    pipeline_->gate_ns = end_s ? static_cast<gint64>(std::llround(*end_s * kNs)) : -1;
 }
 
 void QtPlayerBackend::stop() {
     if (!open_) return;
     playing_ = false;
+    watch_.stop();
     at_end_ = false;
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
     seekNow(0);
@@ -297,16 +431,29 @@ void QtPlayerBackend::seek(double position_s, media::Generation generation) {
     seekNow(position_s);
 }
 
-void QtPlayerBackend::seekNow(double position_s) {
+void QtPlayerBackend::seekStretch(double start_s, double end_s, media::Generation generation) {
+    if (!open_) return;
+    play_generation_ = generation;
+    at_end_ = false;
+    seekNow(start_s, end_s);
+}
+
+void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
     position_s = std::max(0.0, position_s);
     if (length_s_ > 0) position_s = std::min(position_s, length_s_);
+    // A stretch that reaches the media's end ends there as any playback does.
+    if (end_s && (*end_s <= position_s || (length_s_ > 0 && *end_s >= length_s_))) end_s.reset();
+    // The gate moves before the seek, so no sample of the new place meets the old gate.
+    setGate(end_s);
     // Accurate: the stretch starts on its own sample, not on the key frame or frame before it.
-    GstEvent* seek = gst_event_new_seek(rate_, GST_FORMAT_TIME,
-                                        static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                                        GST_SEEK_TYPE_SET, static_cast<gint64>(position_s * kNs), GST_SEEK_TYPE_NONE,
+    // No stop position: a pipeline paused and played again after holding at a stop froze now and
+    // then on the sound server; the gate silences what follows the end instead.
+    const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
+    GstEvent* seek = gst_event_new_seek(rate_, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
+                                        static_cast<gint64>(position_s * kNs), GST_SEEK_TYPE_NONE,
                                         GST_CLOCK_TIME_NONE);
-    ++pipeline_->seeks_sent;
     seeking_to_s_ = position_s;
+    seek_given_at_s_ = now_s();
     last_position_s_ = position_s;
     gst_element_send_event(pipeline_->playbin, seek);
 }
@@ -314,10 +461,18 @@ void QtPlayerBackend::seekNow(double position_s) {
 std::optional<double> QtPlayerBackend::position_s() const {
     if (!open_) return 0.0;
     if (at_end_) return std::max(length_s_, last_position_s_);
-    if (seeking_to_s_) return *seeking_to_s_;
     gint64 position_ns = 0;
-    if (gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns) && position_ns >= 0)
-        last_position_s_ = static_cast<double>(position_ns) / kNs;
+    if (!gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns) || position_ns < 0)
+        return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
+    const double read_s = static_cast<double>(position_ns) / kNs;
+    if (seeking_to_s_) {
+        // Until the pipeline has moved, a read may still give the place before the seek: only a
+        // place between the target and where playing from it could have got counts.
+        const double could_be_s = *seeking_to_s_ + (now_s() - seek_given_at_s_) * rate_ + kSeekSlack_s;
+        if (read_s < *seeking_to_s_ - kSeekSlack_s || read_s > could_be_s) return *seeking_to_s_;
+        seeking_to_s_.reset();
+    }
+    last_position_s_ = read_s;
     return last_position_s_;
 }
 

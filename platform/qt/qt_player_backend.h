@@ -9,9 +9,11 @@
 // - opened() is reported once the pipeline has prerolled (paused on its first sample), from the
 //   event loop, so the model's waiting seek and play take effect there;
 // - a seek is accurate (the stretch starts on its sample) and reads back at once until the
-//   pipeline has moved there;
+//   pipeline is read at the target (or past it, as far as playing could have got since);
 // - a position read that fails for a moment (a state change under way) gives the last one read;
-// - after the end the position reads the length.
+// - after the end the position reads the length;
+// - a stretch given with its end (a reading) falls silent on its last sample in the pipeline
+//   itself, which plays on silently, so the watcher sees the position pass the end and pauses.
 // A missing file fails before open() returns; an unplayable one fails once the pipeline gives up.
 // A failure after the media opened (a broken stream mid-way) ends the playback: ended() is
 // reported and the position reads the length, so a watcher waiting for an end time stops.
@@ -22,7 +24,9 @@
 // The picture goes wherever setVideoOutput() points (a QVideoWidget or a QVideoSink).
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVideoSink>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +53,9 @@ public:
     void pause() override;
     void stop() override;
     void seek(double position_s, media::Generation generation) override;
+    // The pipeline silences every sample past `end_s` until the next seek, or a play from past
+    // `end_s`; it plays on, so the position runs on as with any playback.
+    void seekStretch(double start_s, double end_s, media::Generation generation) override;
     std::optional<double> position_s() const override;
     // Linear gain: volume / 100.
     void setVolume(int volume) override;
@@ -71,11 +78,13 @@ public:
 private:
     void startPipeline();
     void dropPipeline();
-    // On the user-interface thread, from the current pipeline, posted after `seeks_before` seeks.
-    void onMessage(GstMessage* message, std::uint64_t seeks_before);
+    void onMessage(GstMessage* message);  // on the user-interface thread, from the current pipeline
     void failOpen(media::FailureKind kind, std::string reason);
     void reachEnd();
-    void seekNow(double position_s);
+    void seekNow(double position_s, std::optional<double> end_s = std::nullopt);
+    void setGate(std::optional<double> end_s);
+    void watchPlayback();
+    double now_s() const;
 
     std::string name_;
     StartUpHold* hold_;
@@ -91,8 +100,14 @@ private:
     bool open_ = false;     // opened() reported: the transport may be used
     bool playing_ = false;  // play() given since the last pause, stop, end or open
     bool at_end_ = false;   // ended (or broke) since the last play, seek, stop or open
-    std::optional<double> seeking_to_s_;  // a seek the pipeline has not finished yet
+    mutable std::optional<double> seeking_to_s_;  // a seek the pipeline has not been read at yet
+    double seek_given_at_s_ = 0;                  // on now_s()
     mutable double last_position_s_ = 0;
+    std::optional<double> stretch_end_s_;  // the end of the stretch under way (seekStretch)
+    QTimer watch_;               // while playing: does the position move?
+    std::int64_t progress_ns_ = -1;  // the last position it read
+    int still_checks_ = 0;
+    bool restarting_ = false;    // a new pipeline prerolls to take over from one that stood still
     double length_s_ = 0;
     media::Generation open_generation_ = 0;
     media::Generation play_generation_ = 0;

@@ -38,8 +38,9 @@ public:
 
     const std::string& name() const { return name_; }
     bool recording() const { return buffer_ != nullptr; }
-    // The player the take plays through.
+    // The player the take plays through, and the WAV file that holds the last take (empty: none).
     const QtPlayerBackend& playback() const { return playback_; }
+    QString takeFile() const { return take_ ? take_->fileName() : QString(); }
 
 private:
     std::optional<media::Failure> finishRecording();

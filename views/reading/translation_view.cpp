@@ -206,8 +206,7 @@ void TranslationView::HornImage_MouseUp(int i) {
     w.CurrentSenIndex = i;
     engine.ShowCurrentSentence();
     hooks.SetupFillIn();
-    PlayLessonFromSentenceStart(w);
-    w.ReadTimer.setEnabled(true);
+    engine.StartReading();
 }
 
 // --- the two buttons ---

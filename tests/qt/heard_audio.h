@@ -1,0 +1,84 @@
+#pragma once
+// What a learner hears, for the tests and benchmarks that run on the virtual sound card: a capture
+// of the card's monitor (everything the programs play), and the matching of what was captured to
+// the media time it came from. The media played is a noise signal made here: every stretch of it
+// is unlike every other, so a few milliseconds of capture tell where in the media they come from,
+// whatever the resampling and codecs did on the way.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace heard {
+
+// The sample rate of the signal and of the capture.
+inline constexpr int kRate_hz = 16000;
+
+// Whether the virtual sound card runs (scripts/with-sound-card says so when it starts it). Without
+// it the tests that listen skip: they never sound through a user's speakers.
+bool virtualCardRuns();
+
+// A null sink of this process's own on the virtual card, made the default for every stream the
+// process opens from then on (PULSE_SINK), so tests that run side by side never hear each other.
+// Its monitor hears what the process plays. Removed again on destruction.
+class PrivateSink {
+public:
+    PrivateSink();
+    ~PrivateSink();
+    PrivateSink(const PrivateSink&) = delete;
+    PrivateSink& operator=(const PrivateSink&) = delete;
+    bool ok() const { return module_ >= 0; }
+    std::string monitor() const { return name_ + ".monitor"; }
+
+private:
+    std::string name_;
+    int module_ = -1;
+};
+
+// The matchable signal: band-limited noise, `seconds` long at kRate_hz, the same for every call.
+std::vector<std::int16_t> noiseSignal(double seconds);
+// A mono 16-bit WAV file of `samples` at kRate_hz.
+std::vector<char> wavBytes(const std::vector<std::int16_t>& samples);
+
+// Records the monitor source from construction to destruction, as 16-bit mono at kRate_hz.
+class MonitorCapture {
+public:
+    explicit MonitorCapture(const std::string& source);
+    ~MonitorCapture();
+    MonitorCapture(const MonitorCapture&) = delete;
+    MonitorCapture& operator=(const MonitorCapture&) = delete;
+
+    // Whether samples are coming in (waits for the first ones, five seconds at most).
+    bool started();
+    // How many samples have come in so far, and a copy of them from `from` on.
+    std::size_t size() const;
+    std::vector<std::int16_t> samples(std::size_t from = 0) const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+// A run of sound in a capture: sample indices of its first and last audible sample.
+struct Run {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double length_s() const { return static_cast<double>(last + 1 - first) / kRate_hz; }
+};
+// The runs of sound, split where at least `gap_s` of silence lies between two.
+std::vector<Run> soundRuns(const std::vector<std::int16_t>& capture, double gap_s);
+
+// The media time (s) at which the sound of `run` began and ended: its first and last samples
+// matched to `source`, searched within `within_s` of `start_s` and `end_s`. Empty where no stretch
+// of the source matches.
+struct HeardStretch {
+    std::optional<double> from_s;
+    std::optional<double> to_s;
+};
+HeardStretch matchRun(const std::vector<std::int16_t>& capture, const Run& run,
+                      const std::vector<std::int16_t>& source, double start_s, double end_s, double within_s);
+
+}  // namespace heard
