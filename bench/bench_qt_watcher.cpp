@@ -1,202 +1,156 @@
-// How far past a sentence's end time the 10 ms end-of-sentence watcher stops the real player.
-// Each iteration plays one stretch of a generated 10 s WAV (GStreamer, silent without a sound
-// device) and pauses at the first 10 ms poll that reads the position past the stretch's end; the
-// figure is the position read right after the pause, less the end time. Three ways in one run:
-//   bare  - QMediaPlayer polled by a precise 10 ms QTimer (the baseline);
-//   model - the model's MediaPlayer on QtPlayerBackend, polled the same way;
-//   clock - the programs' path: a 10 ms forms::Timer on the clock the host's ClockDriver drives.
-// The goal is at most 30 ms past in 95 of 100 stops: compare overshoot_p95_ms with 30.
+// How far past a sentence's end time the end-of-sentence watchers stop the real player, judged
+// against a bare QMediaPlayer measured in the same run. Per medium (WAV, CBR MP3, VBR MP3, WMV),
+// five runs of 100 stretches; each stretch is stopped four ways, in turn:
+//   bare    - QMediaPlayer polled by a precise 10 ms QTimer (the baseline);
+//   project - the trainer's path: the model's player on the GStreamer backend, the stretch given
+//             with its end as a reading starts, a 10 ms timer of the model's clock driven by the
+//             Qt host (every tick a dispatch that re-syncs the windows, as in the programs);
+//   bare30  - QMediaPlayer polled every 30 ms (the bar's baseline);
+//   bar     - the bar's path: the same player, a 30 ms timer, stopping at or past the end.
+// The figure is the position read just after the pause less the end time. A run passes when the
+// project's p95 is within 10 % of the bare player's (and the bar's of bare30's) and no stop of
+// either is later than 30 ms (bar: 60 ms, two ticks) past the end: see *_ok (1 passes).
+// QMediaPlayer stands still after a few stops on a real sound server, so run it where no sound
+// server answers (the players then run silently on the system clock):
+//   PULSE_SERVER=/nonexistent build/bench/bench_qt_watcher
+// SORVANE_BENCH_STOPS sets the stretches per run (100).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QGuiApplication>
 #include <QMediaPlayer>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
-#include <QtEndian>
-#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "bench_media.h"
 #include "platform/forms/clock.h"
 #include "platform/media/media_player.h"
-#include "platform/qt/clock_driver.h"
 #include "platform/qt/qt_environment.h"
+#include "platform/qt/qt_host.h"
 #include "platform/qt/qt_player_backend.h"
-#include "platform/qt/wav_file.h"
 
 namespace {
 
-constexpr double kMediaLength_s = 10.0;
-constexpr int kPoll_ms = 10;
-
-QGuiApplication& app() {
+QApplication& app() {
     static int argc = 1;
     static char name[] = "bench_qt_watcher";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = [] {
+    static QApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qthost::pinMediaBackend();
-        return new QGuiApplication(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *application;
 }
 
-QString toneWav() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        constexpr int kRate = 22050;
-        const int samples = static_cast<int>(kMediaLength_s * kRate);
-        QByteArray pcm(samples * 2, '\0');
-        for (int i = 0; i < samples; ++i)
-            qToLittleEndian(static_cast<qint16>(std::lround(6000 * std::sin(i * 0.06))), pcm.data() + 2 * i);
-        const QString file = dir.filePath(QStringLiteral("tone.wav"));
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly)) out.write(qthost::wavFile({kRate, 1}, pcm));
-        return file;
-    }();
-    return path;
+int stopsPerRun() {
+    const char* stops = std::getenv("SORVANE_BENCH_STOPS");
+    const int n = stops ? std::atoi(stops) : 0;
+    return n > 0 ? n : 100;
 }
 
-// Runs the event loop until `done`; false after a guard of `guard_ms` (a hang, not a figure).
-bool runUntil(const std::function<bool()>& done, int guard_ms = 20000) {
-    QElapsedTimer guard;
-    guard.start();
-    while (!done()) {
-        if (guard.elapsed() > guard_ms) return false;
-        QEventLoop loop;
-        QTimer::singleShot(2, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using benchmedia::runUntil;
 
-// One stretch per iteration, spread over the media.
-struct Stretch {
-    double start_s;
-    double end_s;
-};
-Stretch stretch(int i) {
-    const double start = 0.5 + std::fmod(i * 0.337, kMediaLength_s - 2.5);
-    return {start, start + 0.3 + std::fmod(i * 0.053, 0.9)};
-}
-
-// A player under test: seek-and-play a stretch, read the position, pause.
-struct Subject {
-    std::function<void(double start_s)> start;
-    std::function<double()> position_s;
-    std::function<void()> pause;
-};
-
-// Polls with a precise 10 ms QTimer; returns the overshoot in ms, or a negative value on a hang.
-double stopWithQTimer(const Subject& subject, Stretch s) {
-    subject.start(s.start_s);
+// The bare player polled by a precise QTimer; the overshoot in ms, NaN on a hang.
+double stopBare(QMediaPlayer& bare, benchmedia::Stretch s, int poll_ms) {
+    bare.setPosition(std::llround(s.start_s * 1000));
+    bare.play();
     QTimer poll;
     poll.setTimerType(Qt::PreciseTimer);
     bool stopped = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (subject.position_s() <= s.end_s) return;
-        subject.pause();
+        if (static_cast<double>(bare.position()) / 1000.0 <= s.end_s) return;
+        bare.pause();
         poll.stop();
         stopped = true;
     });
-    poll.start(kPoll_ms);
-    if (!runUntil([&] { return stopped; })) return -1;
-    return (subject.position_s() - s.end_s) * 1000.0;
+    poll.start(poll_ms);
+    if (!runUntil([&] { return stopped; }, 5000)) return std::nan("");
+    return (static_cast<double>(bare.position()) / 1000.0 - s.end_s) * 1000.0;
 }
 
-// The programs' watcher: a forms::Timer on the clock the host drives from real time.
-double stopWithClock(forms::Clock& clock, qthost::ClockDriver& driver, const Subject& subject, Stretch s) {
-    forms::Timer watcher(clock, "ReadTimer");
-    watcher.setInterval(kPoll_ms);
+// The programs' path: a watcher timer of the host's clock; the bar stops at the end, the trainer past it.
+double stopModel(qthost::QtHost& host, media::MediaPlayer& model, benchmedia::Stretch s, int poll_ms, bool at_end) {
+    forms::Timer watcher(host.clock(), "watcher");
+    watcher.setInterval(poll_ms);
     bool stopped = false;
     watcher.Tick = [&] {
-        if (subject.position_s() <= s.end_s) return;
-        subject.pause();
+        const double at = model.position_s().value_or(1e9);
+        if (at_end ? at < s.end_s : at <= s.end_s) return;
+        model.pause();
         watcher.setEnabled(false);
         stopped = true;
     };
-    driver.catchUp();
-    subject.start(s.start_s);
-    watcher.setEnabled(true);
-    driver.reschedule();
-    if (!runUntil([&] { return stopped; })) return -1;
-    return (subject.position_s() - s.end_s) * 1000.0;
+    host.dispatch([&] {
+        model.setStretch_s(s.start_s, s.end_s);
+        model.play();
+        watcher.setEnabled(true);
+    });
+    if (!runUntil([&] { return stopped; }, 5000)) return std::nan("");
+    return (model.position_s().value_or(0) - s.end_s) * 1000.0;
 }
-
-void report(benchmark::State& state, std::vector<double> overshoot_ms) {
-    if (overshoot_ms.empty()) return;
-    std::sort(overshoot_ms.begin(), overshoot_ms.end());
-    const auto at = [&](double q) {
-        return overshoot_ms[std::min(overshoot_ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(overshoot_ms.size())))];
-    };
-    const auto within = std::count_if(overshoot_ms.begin(), overshoot_ms.end(), [](double v) { return v <= 30; });
-    state.counters["overshoot_p50_ms"] = at(0.50);
-    state.counters["overshoot_p95_ms"] = at(0.95);
-    state.counters["overshoot_max_ms"] = overshoot_ms.back();
-    state.counters["stops_within_30ms"] = static_cast<double>(within) / static_cast<double>(overshoot_ms.size());
-}
-
-enum Way { kBare, kModel, kClock };
 
 void BM_WatcherStop(benchmark::State& state) {
     app();
-    const auto way = static_cast<Way>(state.range(0));
-    const std::u16string path = toneWav().toStdU16String();
-
+    const benchmedia::Medium& medium = benchmedia::media()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(medium.name);
+    const QString path = benchmedia::path(medium);
+    if (path.isEmpty()) {
+        state.SkipWithError("ffmpeg could not make the medium");
+        return;
+    }
     QMediaPlayer bare;
     QAudioOutput bare_audio;
-    media::MediaPlayer model(std::make_unique<qthost::QtPlayerBackend>("bench"));
-    Subject subject;
-    if (way == kBare) {
-        state.SetLabel("bare QMediaPlayer, 10 ms QTimer");
-        bare.setAudioOutput(&bare_audio);
-        bare.setSource(QUrl::fromLocalFile(QString::fromStdU16String(path)));
-        runUntil([&] { return bare.mediaStatus() == QMediaPlayer::LoadedMedia; });
-        runUntil([] { return true; });  // a seek inside the engine's "loaded" report is lost
-        subject = {[&](double s) {
-                       bare.setPosition(std::llround(s * 1000));
-                       bare.play();
-                   },
-                   [&] { return static_cast<double>(bare.position()) / 1000.0; }, [&] { bare.pause(); }};
-    } else {
-        state.SetLabel(way == kModel ? "model player, 10 ms QTimer" : "model player, 10 ms clock timer");
-        model.setAutoStart(false);
-        model.setUrl(path);
-        runUntil([&] { return model.playState() != media::PlayState::Opening; });
-        subject = {[&](double s) {
-                       model.setPosition_s(s);
-                       model.play();
-                   },
-                   [&] { return model.position_s().value_or(1e9); }, [&] { model.pause(); }};
-    }
+    bare.setAudioOutput(&bare_audio);
+    bare.setSource(QUrl::fromLocalFile(path));
+    runUntil([&] { return bare.mediaStatus() == QMediaPlayer::LoadedMedia; }, 5000);
+    runUntil([] { return false; }, 50);  // a seek inside the engine's "loaded" report is lost
 
-    forms::Clock clock;
-    qthost::ClockDriver driver(clock, {});
-    std::vector<double> overshoot_ms;
+    qthost::QtHost host(u"bench", std::filesystem::temp_directory_path());
+    media::MediaPlayer model(std::make_unique<qthost::QtPlayerBackend>("bench"));
+    model.setAutoStart(false);
+    model.setUrl(path.toStdU16String());
+    runUntil([&] { return model.playState() != media::PlayState::Opening; }, 5000);
+
+    std::vector<double> ways[4];  // bare, project, bare30, bar
     int i = 0;
     for (auto _ : state) {
-        const Stretch s = stretch(i++);
-        const double past_ms = way == kClock ? stopWithClock(clock, driver, subject, s) : stopWithQTimer(subject, s);
-        if (past_ms < 0) {
-            state.SkipWithError("the player did not reach the end time");
-            break;
+        const benchmedia::Stretch s = benchmedia::stretch(i++);
+        const double past[4] = {stopBare(bare, s, 10), stopModel(host, model, s, 10, false), stopBare(bare, s, 30),
+                                stopModel(host, model, s, 30, true)};
+        for (int w = 0; w < 4; ++w) {
+            if (std::isnan(past[w])) {
+                state.SkipWithError("a player did not reach the end time");
+                return;
+            }
+            ways[w].push_back(past[w]);
         }
-        overshoot_ms.push_back(past_ms);
     }
-    report(state, std::move(overshoot_ms));
+    const benchmedia::Spread bare10 = benchmedia::spread(ways[0]), project = benchmedia::spread(ways[1]),
+                             bare30 = benchmedia::spread(ways[2]), bar = benchmedia::spread(ways[3]);
+    state.counters["bare_p95_ms"] = bare10.p95;
+    state.counters["project_p95_ms"] = project.p95;
+    state.counters["project_max_ms"] = project.max;
+    state.counters["project_ratio"] = bare10.p95 > 0 ? project.p95 / bare10.p95 : 0;
+    state.counters["project_ok"] = bare10.p95 > 0 && project.p95 <= 1.10 * bare10.p95 && project.max <= 30;
+    state.counters["bare30_p95_ms"] = bare30.p95;
+    state.counters["bar_p95_ms"] = bar.p95;
+    state.counters["bar_max_ms"] = bar.max;
+    state.counters["bar_ratio"] = bare30.p95 > 0 ? bar.p95 / bare30.p95 : 0;
+    state.counters["bar_ok"] = bare30.p95 > 0 && bar.p95 <= 1.10 * bare30.p95 && bar.max <= 60;
 }
 BENCHMARK(BM_WatcherStop)
-    ->Arg(kBare)
-    ->Arg(kModel)
-    ->Arg(kClock)
-    ->Iterations(100)
+    ->DenseRange(0, 3)
+    ->Iterations(stopsPerRun())
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
