@@ -30,10 +30,11 @@ constexpr double kNs = 1e9;
 // first samples late and drops them: 0-10 ms of each reading went unheard on the virtual card.
 constexpr GstClockTime kLatency_ms = 30;
 // While playing, the position is checked this often; standing still for kStillChecks checks in a
-// row, the stream is taken as held up for good by the sound server (seen on a loaded machine after
-// a few hundred readings: playing, no sound, the position still).
+// row (a second: the first reading while the program starts may take half of that), the stream is
+// taken as held up for good by the sound server (seen on the virtual card about once in a few
+// hundred readings: playing, no sound, the position still).
 constexpr int kWatch_ms = 100;
-constexpr int kStillChecks = 4;
+constexpr int kStillChecks = 10;
 // How far a read may lie from a seek's target and still count as the pipeline having moved there.
 constexpr double kSeekSlack_s = 0.002;
 
