@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kPages = 9;
 constexpr int kPageShownMs = 300;
-constexpr int kSettleMs = 1000;
-constexpr int kIdleMs = 3000;
+constexpr int kSettleMs = 3000;  // players and pages settle after the last page shows
+constexpr int kIdleMs = 5000;
 
 void MeasureIdleThenExit() {
     QTimer::singleShot(kSettleMs, [] {

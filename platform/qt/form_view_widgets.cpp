@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 #include <algorithm>
+#include <map>
 
 #include "platform/forms/controls.h"
 #include "platform/media/media_player.h"
@@ -363,6 +364,8 @@ void FormView::syncTree(forms::Control& c, QWidget* w) {
         }
         items.push_back({item, forms::Color{}, -1});
     }
+    // One icon per picture of the image list: an icon made per node would be an engine per node.
+    std::map<int, QIcon> icons;
     for (int i = 1; i <= tree.nodeCount(); ++i) {
         const forms::TreeNode& node = tree.node(i);
         TreeItem& shown = items[static_cast<std::size_t>(i - 1)];
@@ -376,8 +379,12 @@ void FormView::syncTree(forms::Control& c, QWidget* w) {
         const int image = tree.imageList() ? node.image() : -1;
         if (image != shown.image) {
             if (image >= 0) {
-                const QPixmap& picture = host_.pictures().picture(tree.imageList()->image(image));
-                if (!picture.isNull()) shown.item->setIcon(0, QIcon(picture));
+                auto icon = icons.find(image);
+                if (icon == icons.end()) {
+                    const QPixmap& picture = host_.pictures().picture(tree.imageList()->image(image));
+                    icon = icons.emplace(image, picture.isNull() ? QIcon() : QIcon(picture)).first;
+                }
+                if (!icon->second.isNull()) shown.item->setIcon(0, icon->second);
             }
             shown.image = image;
         }
