@@ -16,9 +16,12 @@
 #include <cmath>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "platform/qt/start_up_hold.h"
+#include "platform/qt/stream_delay.h"
 
 namespace qthost {
 
@@ -79,6 +82,55 @@ QVideoFrame toFrame(GstSample* sample) {
     }
     gst_video_frame_unmap(&source);
     return frame;
+}
+
+// The caps the audio decoder of `playbin` takes in (the coded stream); null without one.
+GstCaps* codedAudioCaps(GstElement* playbin) {
+    GstCaps* caps = nullptr;
+    GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
+    GValue item = G_VALUE_INIT;
+    while (!caps && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+        auto* element = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* factory = gst_element_get_factory(element);
+        const gchar* klass = factory ? gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS) : nullptr;
+        if (klass && std::strstr(klass, "Decoder") && std::strstr(klass, "Audio")) {
+            if (GstPad* pad = gst_element_get_static_pad(element, "sink")) {
+                caps = gst_pad_get_current_caps(pad);
+                gst_object_unref(pad);
+            }
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(elements);
+    return caps;
+}
+
+// How far the sound the pipeline decodes runs behind the source (stream_delay.h), in seconds; 0
+// where the codec adds no delay, or where the pipeline has already trimmed it. `length_s` is the
+// length the pipeline reports.
+double sourceDelay_s(GstElement* playbin, const std::filesystem::path& file, double length_s) {
+    GstCaps* caps = codedAudioCaps(playbin);
+    if (!caps) return 0;
+    const GstStructure* stream = gst_caps_get_structure(caps, 0);
+    const std::string kind = gst_structure_get_name(stream);
+    gint version = 0, layer = 0, rate_hz = 0;
+    double delay_s = 0;
+    if (kind == "audio/mpeg" && gst_structure_get_int(stream, "mpegversion", &version) && version == 1 &&
+        gst_structure_get_int(stream, "layer", &layer) && layer == 3) {
+        if (const std::optional<Mp3Start> start = readMp3Start(file); start && start->rate_hz > 0) {
+            delay_s = static_cast<double>(start->delay_samples) / start->rate_hz;
+            // The parser trims the delay of the tags it knows, and then reports a shorter length.
+            if (start->decoded_samples && length_s > 0 &&
+                length_s < static_cast<double>(*start->decoded_samples) / start->rate_hz - delay_s / 2)
+                delay_s = 0;
+        }
+    } else if (kind == "audio/x-wma" && gst_structure_get_int(stream, "wmaversion", &version) &&
+               (version == 1 || version == 2) && gst_structure_get_int(stream, "rate", &rate_hz) && rate_hz > 0) {
+        delay_s = static_cast<double>(wmaDelaySamples(version, rate_hz)) / rate_hz;
+    }
+    gst_caps_unref(caps);
+    return delay_s;
 }
 
 }  // namespace
@@ -282,6 +334,7 @@ void QtPlayerBackend::dropPipeline() {
     seeking_to_s_.reset();
     last_position_s_ = 0;
     length_s_ = 0;
+    delay_s_ = 0;
 }
 
 void QtPlayerBackend::open(const std::u16string& url, media::Generation generation) {
@@ -353,6 +406,8 @@ void QtPlayerBackend::onMessage(GstMessage* message) {
                 gint64 length_ns = 0;
                 if (gst_element_query_duration(pipeline_->playbin, GST_FORMAT_TIME, &length_ns) && length_ns > 0)
                     length_s_ = static_cast<double>(length_ns) / kNs;
+                delay_s_ = sourceDelay_s(pipeline_->playbin, std::filesystem::path(path_), length_s_);
+                length_s_ = std::max(0.0, length_s_ - delay_s_);
                 if (events.opened) events.opened(open_generation_);
             } else if (std::exchange(restarting_, false)) {
                 seekNow(last_position_s_, stretch_end_s_);
@@ -413,7 +468,7 @@ void QtPlayerBackend::pause() {
 
 void QtPlayerBackend::setGate(std::optional<double> end_s) {
     stretch_end_s_ = end_s;
-    pipeline_->gate_ns = end_s ? static_cast<gint64>(std::llround(*end_s * kNs)) : -1;
+    pipeline_->gate_ns = end_s ? static_cast<gint64>(std::llround((*end_s + delay_s_) * kNs)) : -1;
 }
 
 void QtPlayerBackend::stop() {
@@ -451,7 +506,7 @@ void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
     // then on the sound server; the gate silences what follows the end instead.
     const auto flags = static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE);
     GstEvent* seek = gst_event_new_seek(rate_, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
-                                        static_cast<gint64>(position_s * kNs), GST_SEEK_TYPE_NONE,
+                                        static_cast<gint64>((position_s + delay_s_) * kNs), GST_SEEK_TYPE_NONE,
                                         GST_CLOCK_TIME_NONE);
     seeking_to_s_ = position_s;
     seek_given_at_s_ = now_s();
@@ -465,7 +520,7 @@ std::optional<double> QtPlayerBackend::position_s() const {
     gint64 position_ns = 0;
     if (!gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns) || position_ns < 0)
         return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
-    const double read_s = static_cast<double>(position_ns) / kNs;
+    const double read_s = std::max(0.0, static_cast<double>(position_ns) / kNs - delay_s_);
     if (seeking_to_s_) {
         // Until the pipeline has moved, a read may still give the place before the seek: only a
         // place between the target and where playing from it could have got counts.

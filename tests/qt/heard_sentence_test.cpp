@@ -13,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -85,8 +86,9 @@ protected:
         source_ = heard::noiseSignal(kRecording_s);
     }
 
-    // The book's list, lesson 1 on `sentences` and its recording, the noise as a WAV file.
-    void LayOutLesson(const std::vector<Sentence>& sentences) {
+    // The book's list, lesson 1 on `sentences` and its recording: the noise as a WAV file, or the
+    // committed `fixture` of its first four seconds (the player tells media by their content).
+    void LayOutLesson(const std::vector<Sentence>& sentences, const char* fixture = nullptr) {
         const std::filesystem::path book = text::ToUtf8(kBook);
         std::filesystem::create_directories(folder_.path() / "Book" / book);
         std::filesystem::create_directories(folder_.path() / "Sound" / book);
@@ -95,9 +97,13 @@ protected:
         ASSERT_TRUE(text::SaveDocument(folder_.path() / "SETTING" / "BookList" / (text::ToUtf8(kBook) + ".dat"),
                                        u"^Lesson 1^")
                         .ok());
+        const std::filesystem::path recording = folder_.path() / "Sound" / book / "1.mp3";
+        if (fixture) {
+            std::filesystem::copy_file(std::filesystem::path(qttest::fixture(fixture)), recording);
+            return;
+        }
         const std::vector<char> wav = heard::wavBytes(source_);
-        std::ofstream(folder_.path() / "Sound" / book / "1.mp3", std::ios::binary)
-            .write(wav.data(), static_cast<std::streamsize>(wav.size()));
+        std::ofstream(recording, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
     }
 
     // The readings heard since `from`, split at silences.
@@ -168,11 +174,21 @@ std::vector<std::int16_t> ReadTake(const QString& path, int& rate_hz) {
     return samples;
 }
 
+// The noise on every medium a lesson comes in; the coded ones hold its first four seconds.
+struct Medium {
+    const char* name;
+    const char* fixture;  // null: the WAV written at test time
+    friend void PrintTo(const Medium& medium, std::ostream* os) { *os << medium.name; }
+};
+
+class HeardMediumTest : public HeardSentenceTest, public ::testing::WithParamInterface<Medium> {};
+
 // The first reading after a lesson loads once lost its end: its sound started late while the
-// player's clock already ran, and the watcher paused before the tail had sounded.
-TEST_F(HeardSentenceTest, FirstSentenceAfterALoadIsHeardFromItsStartToItsEnd) {
+// player's clock already ran, and the watcher paused before the tail had sounded. MP3 and WMV
+// readings sounded 32-69 ms late: the codecs' delay was not taken off the timeline.
+TEST_P(HeardMediumTest, FirstSentenceAfterALoadIsHeardFromItsStartToItsEnd) {
     const Sentence sentence{0.5, 1.7};
-    LayOutLesson({sentence, {1.9, 3.1}});
+    LayOutLesson({sentence, {1.9, 3.1}}, GetParam().fixture);
     Trainer trainer(folder_.path());
     const std::size_t from = capture_->size();
 
@@ -187,9 +203,9 @@ TEST_F(HeardSentenceTest, FirstSentenceAfterALoadIsHeardFromItsStartToItsEnd) {
     ExpectHeard(heard, runs[0], sentence);
 }
 
-TEST_F(HeardSentenceTest, RepeatIsHeardTwiceWithThePauseSilentBetween) {
+TEST_P(HeardMediumTest, RepeatIsHeardTwiceWithThePauseSilentBetween) {
     const Sentence sentence{2.0, 2.9};
-    LayOutLesson({sentence});
+    LayOutLesson({sentence}, GetParam().fixture);
     Trainer trainer(folder_.path());
     const std::size_t from = capture_->size();
 
@@ -206,6 +222,12 @@ TEST_F(HeardSentenceTest, RepeatIsHeardTwiceWithThePauseSilentBetween) {
     EXPECT_GE(silence_s, 0.69) << "the pause between the readings was not silent";
     EXPECT_LT(silence_s, 0.8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, HeardMediumTest,
+                         ::testing::Values(Medium{"wav", nullptr}, Medium{"mp3_cbr_ffmpeg_tag", "noise-cbr.mp3"},
+                                           Medium{"mp3_vbr_ffmpeg_tag", "noise-vbr.mp3"},
+                                           Medium{"mp3_lame_tag", "noise-lame.mp3"}, Medium{"wmv", "noise.wmv"}),
+                         [](const ::testing::TestParamInfo<Medium>& row) { return std::string(row.param.name); });
 
 // The bar reads each sentence of its lesson once and moves on, the same lesson again and again.
 TEST_F(HeardSentenceTest, BarLoopReadsEachSentenceFromItsStartToItsEnd) {
