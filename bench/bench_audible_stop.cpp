@@ -1,23 +1,22 @@
-// What the learner hears past a sentence's end, recorded from the virtual sound card: per medium,
+// What the learner hears at a sentence's end, recorded from the virtual sound card: per medium,
 // 100 stretches played and stopped two ways in the same run, alternating,
-//   bare    - a QMediaPlayer polled by a precise 10 ms QTimer and paused once past the end;
+//   bare    - the bare player (bench_media.h: a playbin, plain seeks) polled by a precise 10 ms
+//             QTimer and paused once past the end;
 //   project - the programs' path: the model's player on the GStreamer backend, the stretch given
 //             with its end, polled by a 10 ms timer of the model's clock as the Qt host drives it;
-// and for each stop the time from the sentence's end to the last sample heard (what the learner
-// hears of the next sentence's words, as they follow at once in a lesson), and from the start to
-// the first. Runs only through scripts/with-sound-card (the heard samples come from its monitor):
+// and for each stop the source time of the last sample heard less the sentence's end: above 0 the
+// learner hears that much of the next sentence's words (they follow at once in a lesson), below 0
+// loses that much of the sentence's end; likewise the first sample heard less the start. The
+// ratio compares the p95 of how far the heard end lies from the sentence's end, either way.
+// Runs only through scripts/with-sound-card (the heard samples come from its monitor):
 //   bash scripts/with-sound-card build/bench/bench_audible_stop
-// A bare player that stands still (it does on a real sound server, after a few stops) is given up
-// for the rest of its medium; the stalls are counted.
+// A player that stands still is given up for the rest of its medium; the stalls are counted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -96,13 +95,8 @@ void BM_AudibleStop(benchmark::State& state) {
     }
     const std::vector<std::int16_t> source = heard::noiseSignal(benchmedia::kLength_s);
 
-    // The bare player.
-    QMediaPlayer bare;
-    QAudioOutput bare_audio;
-    bare.setAudioOutput(&bare_audio);
-    bare.setSource(QUrl::fromLocalFile(path));
-    bool bare_alive = runUntil([&] { return bare.mediaStatus() == QMediaPlayer::LoadedMedia; }, 5000);
-    waitMs(50);  // a seek inside the engine's "loaded" report is lost
+    benchmedia::BarePlaybin bare(path);
+    bool bare_alive = bare.ok();
 
     // The programs' path: the model's player on the host's clock, driven as the host drives it.
     qthost::QtHost host(u"bench", std::filesystem::temp_directory_path());
@@ -120,43 +114,9 @@ void BM_AudibleStop(benchmark::State& state) {
         for (const bool project : {false, true}) {
             if (!project && !bare_alive) continue;
             const std::size_t from = card().capture->size();
-            bool stopped = false;
-            forms::Timer watcher(host.clock(), "ReadTimer");
-            QTimer poll;
-            if (project) {
-                watcher.setInterval(kPoll_ms);
-                watcher.Tick = [&] {
-                    if (model.position_s().value_or(1e9) <= s.end_s) return;
-                    model.pause();
-                    watcher.setEnabled(false);
-                    stopped = true;
-                };
-                host.dispatch([&] {
-                    model.setStretch_s(s.start_s, s.end_s);
-                    model.play();
-                    watcher.setEnabled(true);
-                });
-            } else {
-                poll.setTimerType(Qt::PreciseTimer);
-                QObject::connect(&poll, &QTimer::timeout, [&] {
-                    if (static_cast<double>(bare.position()) / 1000.0 <= s.end_s) return;
-                    bare.pause();
-                    poll.stop();
-                    stopped = true;
-                });
-                bare.setPosition(std::llround(s.start_s * 1000));
-                bare.play();
-                poll.start(kPoll_ms);
-            }
-            if (!runUntil([&] { return stopped; }, 3000 + static_cast<int>((s.end_s - s.start_s) * 1000))) {
+            if (!(project ? benchmedia::playModelStretch(host, model, s, kPoll_ms) : bare.playStretch(s, kPoll_ms))) {
                 (project ? project_stalls : bare_stalls)++;
-                if (!project) {
-                    bare_alive = false;
-                    bare.stop();
-                } else {
-                    model.pause();
-                }
-                host.dispatch([&] { watcher.setEnabled(false); });
+                if (!project) bare_alive = false;
                 continue;
             }
             waitMs(200);  // the tail, if any, reaches the recording
@@ -169,13 +129,19 @@ void BM_AudibleStop(benchmark::State& state) {
         }
     }
     const benchmedia::Spread b = benchmedia::spread(bare_past), p = benchmedia::spread(project_past);
+    const auto off = [](std::vector<double> past) {
+        for (double& v : past) v = std::abs(v);
+        return benchmedia::spread(past).p95;
+    };
     state.counters["bare_past_end_p50_ms"] = b.p50;
     state.counters["bare_past_end_p95_ms"] = b.p95;
     state.counters["bare_past_end_max_ms"] = b.max;
     state.counters["project_past_end_p50_ms"] = p.p50;
     state.counters["project_past_end_p95_ms"] = p.p95;
     state.counters["project_past_end_max_ms"] = p.max;
-    state.counters["p95_ratio_project_to_bare"] = b.p95 > 0 ? p.p95 / b.p95 : 0;
+    state.counters["bare_end_off_p95_ms"] = off(bare_past);
+    state.counters["project_end_off_p95_ms"] = off(project_past);
+    state.counters["end_off_p95_ratio_project_to_bare"] = off(bare_past) > 0 ? off(project_past) / off(bare_past) : 0;
     state.counters["bare_start_p95_ms"] = benchmedia::spread(bare_start).p95;
     state.counters["project_start_p95_ms"] = benchmedia::spread(project_start).p95;
     state.counters["bare_stops"] = static_cast<double>(bare_past.size());

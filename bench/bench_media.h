@@ -1,7 +1,10 @@
 #pragma once
 // What the sound benchmarks share: the media they play: the matchable noise of the heard tests as WAV, CBR MP3,
 // VBR MP3 and WMV, made once per run in a temporary folder (the encoded ones with ffmpeg; a medium
-// ffmpeg cannot make is left out). Stretches to stop on are spread over the recording.
+// ffmpeg cannot make is left out). Stretches to stop on are spread over the recording. And the
+// baseline the programs' path is judged against: the bare player of this platform.
+#include <gst/gst.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +22,9 @@
 #include <vector>
 
 #include "heard_audio.h"
+#include "platform/forms/clock.h"
+#include "platform/media/media_player.h"
+#include "platform/qt/qt_host.h"
 
 namespace benchmedia {
 
@@ -89,6 +95,103 @@ inline bool runUntil(const std::function<bool()>& done, int guard_ms) {
     }
     return true;
 }
+
+// How long a stretch may take before its player counts as standing still.
+inline int stallAfter_ms(Stretch s) { return 3000 + static_cast<int>((s.end_s - s.start_s) * 1000); }
+
+// The programs' path: the model's player given the stretch with its end as a reading starts, and
+// a watcher timer of the host's clock driven by the Qt host (every tick a dispatch that re-syncs
+// the windows, as in the programs), pausing once the position is past the end (at or past it when
+// `at_end`, as the bar's watcher does). False when it never got there (a stall).
+inline bool playModelStretch(qthost::QtHost& host, media::MediaPlayer& model, Stretch s, int poll_ms,
+                             bool at_end = false) {
+    forms::Timer watcher(host.clock(), "watcher");
+    watcher.setInterval(poll_ms);
+    bool stopped = false;
+    watcher.Tick = [&] {
+        const double at = model.position_s().value_or(1e9);
+        if (at_end ? at < s.end_s : at <= s.end_s) return;
+        model.pause();
+        watcher.setEnabled(false);
+        stopped = true;
+    };
+    host.dispatch([&] {
+        model.setStretch_s(s.start_s, s.end_s);
+        model.play();
+        watcher.setEnabled(true);
+    });
+    if (runUntil([&] { return stopped; }, stallAfter_ms(s))) return true;
+    host.dispatch([&] {
+        model.pause();
+        watcher.setEnabled(false);
+    });
+    return false;
+}
+
+// The bare player: a GStreamer playbin as it comes (its own sinks, latency and clock), moved by
+// plain accurate seeks without a stop position, its position read from the pipeline, nothing
+// known of the media's delay. Stopped by a precise QTimer poll, it is what a plain player on this
+// platform does. (QMediaPlayer, the bare player before, stands still at its first stop on a sound
+// server, so it gives no figure there.)
+class BarePlaybin {
+public:
+    explicit BarePlaybin(const QString& path) {
+        if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+        playbin_ = gst_element_factory_make("playbin", nullptr);
+        if (!playbin_) return;
+        gst_object_ref_sink(playbin_);
+        gchar* uri = gst_filename_to_uri(path.toUtf8().constData(), nullptr);
+        g_object_set(playbin_, "uri", uri, nullptr);
+        g_free(uri);
+        gst_element_set_state(playbin_, GST_STATE_PAUSED);
+        ok_ = gst_element_get_state(playbin_, nullptr, nullptr, 5 * GST_SECOND) == GST_STATE_CHANGE_SUCCESS;
+    }
+    ~BarePlaybin() {
+        if (!playbin_) return;
+        gst_element_set_state(playbin_, GST_STATE_NULL);
+        gst_object_unref(playbin_);
+    }
+    BarePlaybin(const BarePlaybin&) = delete;
+    BarePlaybin& operator=(const BarePlaybin&) = delete;
+
+    bool ok() const { return ok_; }
+    void seek(double position_s) {
+        gst_element_seek_simple(playbin_, GST_FORMAT_TIME,
+                                static_cast<GstSeekFlags>(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                static_cast<gint64>(position_s * GST_SECOND));
+    }
+    void play() { gst_element_set_state(playbin_, GST_STATE_PLAYING); }
+    void pause() { gst_element_set_state(playbin_, GST_STATE_PAUSED); }
+    double position_s() const {
+        gint64 at = 0;
+        return gst_element_query_position(playbin_, GST_FORMAT_TIME, &at) ? static_cast<double>(at) / GST_SECOND : 0;
+    }
+
+    // Plays `s` from its start and pauses once a precise `poll_ms` QTimer reads the position past
+    // the end (at or past it when `at_end`). False when it never got there (a stall).
+    bool playStretch(Stretch s, int poll_ms, bool at_end = false) {
+        seek(s.start_s);
+        play();
+        QTimer poll;
+        poll.setTimerType(Qt::PreciseTimer);
+        bool stopped = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const double at = position_s();
+            if (at_end ? at < s.end_s : at <= s.end_s) return;
+            pause();
+            poll.stop();
+            stopped = true;
+        });
+        poll.start(poll_ms);
+        if (runUntil([&] { return stopped; }, stallAfter_ms(s))) return true;
+        pause();
+        return false;
+    }
+
+private:
+    GstElement* playbin_ = nullptr;
+    bool ok_ = false;
+};
 
 // p50, p95 and max of `values` (sorted in place).
 struct Spread {

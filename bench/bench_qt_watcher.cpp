@@ -1,28 +1,22 @@
 // How far past a sentence's end time the end-of-sentence watchers stop the real player, judged
-// against a bare QMediaPlayer measured in the same run. Per medium (WAV, CBR MP3, VBR MP3, WMV),
-// five runs of 100 stretches; each stretch is stopped four ways, in turn:
-//   bare    - QMediaPlayer polled by a precise 10 ms QTimer (the baseline);
+// against the bare player of this platform measured in the same run. Per medium (WAV, CBR MP3,
+// VBR MP3, WMV), five runs of 100 stretches; each stretch is stopped four ways, in turn:
+//   bare    - the bare player (bench_media.h: a playbin, plain seeks) polled by a precise 10 ms
+//             QTimer (the baseline);
 //   project - the trainer's path: the model's player on the GStreamer backend, the stretch given
 //             with its end as a reading starts, a 10 ms timer of the model's clock driven by the
 //             Qt host (every tick a dispatch that re-syncs the windows, as in the programs);
-//   bare30  - QMediaPlayer polled every 30 ms (the bar's baseline);
+//   bare30  - the bare player polled every 30 ms (the bar's baseline);
 //   bar     - the bar's path: the same player, a 30 ms timer, stopping at or past the end.
 // The figure is the position read just after the pause less the end time. A run passes when the
 // project's p95 is within 10 % of the bare player's (and the bar's of bare30's) and no stop of
 // either is later than 30 ms (bar: 60 ms, two ticks) past the end: see *_ok (1 passes).
-// QMediaPlayer stands still after a few stops on a real sound server, so run it where no sound
-// server answers (the players then run silently on the system clock):
-//   PULSE_SERVER=/nonexistent build/bench/bench_qt_watcher
+// Run it on the sound card the programs play on, or on the virtual one:
+//   bash scripts/with-sound-card build/bench/bench_qt_watcher
 // SORVANE_BENCH_STOPS sets the stretches per run (100).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QAudioOutput>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -59,43 +53,9 @@ int stopsPerRun() {
 
 using benchmedia::runUntil;
 
-// The bare player polled by a precise QTimer; the overshoot in ms, NaN on a hang.
-double stopBare(QMediaPlayer& bare, benchmedia::Stretch s, int poll_ms) {
-    bare.setPosition(std::llround(s.start_s * 1000));
-    bare.play();
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    bool stopped = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (static_cast<double>(bare.position()) / 1000.0 <= s.end_s) return;
-        bare.pause();
-        poll.stop();
-        stopped = true;
-    });
-    poll.start(poll_ms);
-    if (!runUntil([&] { return stopped; }, 5000)) return std::nan("");
-    return (static_cast<double>(bare.position()) / 1000.0 - s.end_s) * 1000.0;
-}
-
-// The programs' path: a watcher timer of the host's clock; the bar stops at the end, the trainer past it.
-double stopModel(qthost::QtHost& host, media::MediaPlayer& model, benchmedia::Stretch s, int poll_ms, bool at_end) {
-    forms::Timer watcher(host.clock(), "watcher");
-    watcher.setInterval(poll_ms);
-    bool stopped = false;
-    watcher.Tick = [&] {
-        const double at = model.position_s().value_or(1e9);
-        if (at_end ? at < s.end_s : at <= s.end_s) return;
-        model.pause();
-        watcher.setEnabled(false);
-        stopped = true;
-    };
-    host.dispatch([&] {
-        model.setStretch_s(s.start_s, s.end_s);
-        model.play();
-        watcher.setEnabled(true);
-    });
-    if (!runUntil([&] { return stopped; }, 5000)) return std::nan("");
-    return (model.position_s().value_or(0) - s.end_s) * 1000.0;
+// How far past the end the position stands once paused, in ms; NaN when the player stood still.
+double pastEnd_ms(bool stopped, double position_s, benchmedia::Stretch s) {
+    return stopped ? (position_s - s.end_s) * 1000.0 : std::nan("");
 }
 
 void BM_WatcherStop(benchmark::State& state) {
@@ -107,12 +67,11 @@ void BM_WatcherStop(benchmark::State& state) {
         state.SkipWithError("ffmpeg could not make the medium");
         return;
     }
-    QMediaPlayer bare;
-    QAudioOutput bare_audio;
-    bare.setAudioOutput(&bare_audio);
-    bare.setSource(QUrl::fromLocalFile(path));
-    runUntil([&] { return bare.mediaStatus() == QMediaPlayer::LoadedMedia; }, 5000);
-    runUntil([] { return false; }, 50);  // a seek inside the engine's "loaded" report is lost
+    benchmedia::BarePlaybin bare(path);
+    if (!bare.ok()) {
+        state.SkipWithError("the bare player could not open the medium");
+        return;
+    }
 
     qthost::QtHost host(u"bench", std::filesystem::temp_directory_path());
     media::MediaPlayer model(std::make_unique<qthost::QtPlayerBackend>("bench"));
@@ -124,8 +83,15 @@ void BM_WatcherStop(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const benchmedia::Stretch s = benchmedia::stretch(i++);
-        const double past[4] = {stopBare(bare, s, 10), stopModel(host, model, s, 10, false), stopBare(bare, s, 30),
-                                stopModel(host, model, s, 30, true)};
+        const auto bareWay = [&](int poll_ms) {
+            const bool stopped = bare.playStretch(s, poll_ms);
+            return pastEnd_ms(stopped, bare.position_s(), s);
+        };
+        const auto modelWay = [&](int poll_ms, bool at_end) {
+            const bool stopped = benchmedia::playModelStretch(host, model, s, poll_ms, at_end);
+            return pastEnd_ms(stopped, model.position_s().value_or(0), s);
+        };
+        const double past[4] = {bareWay(10), modelWay(10, false), bareWay(30), modelWay(30, true)};
         for (int w = 0; w < 4; ++w) {
             if (std::isnan(past[w])) {
                 state.SkipWithError("a player did not reach the end time");
