@@ -1,14 +1,18 @@
 #pragma once
 // SingleInstance: one running copy of a program per app folder. The first copy to start holds a
-// local socket named after the program and its folder; a copy started later finds it, asks it to
-// come forward and is told to end, whoever started it. The copies of two different folders do not
-// see each other. Needs a QCoreApplication; everything runs on its thread.
-#include <QLocalServer>
+// local socket named after the program, the user and its folder; a copy started later finds it,
+// asks it to come forward and is told to end, whoever started it. The copies of two different
+// folders do not see each other, nor do other users' copies. Needs a QCoreApplication; everything
+// runs on its thread. Linux only: the socket lives in the abstract namespace, so a copy that was
+// killed leaves nothing behind.
 #include <QObject>
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+
+class QSocketNotifier;
 
 namespace qthost {
 
@@ -18,6 +22,8 @@ public:
     // forward once this returns, and anotherRuns() is true; otherwise this copy now holds the name.
     SingleInstance(const QString& program, const std::filesystem::path& appFolder);
     ~SingleInstance() override;
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     bool anotherRuns() const { return anotherRuns_; }
     // Called on the event loop each time a copy started later asks this one to come forward.
@@ -25,9 +31,17 @@ public:
 
     // The local socket's name for a program on an app folder (also for tests that wait for a copy).
     static QString serverName(const QString& program, const std::filesystem::path& appFolder);
+    // What a later copy writes to the running one.
+    static constexpr char kComeForwardRequest = 'F';
 
 private:
-    std::unique_ptr<QLocalServer> server_;
+    void acceptAsking();
+    void readRequest(int asking);
+
+    int listening_ = -1;
+    std::unique_ptr<QSocketNotifier> listeningNotifier_;
+    // Copies that connected and whose request has not arrived yet, by their socket.
+    std::map<int, std::unique_ptr<QSocketNotifier>> asking_;
     std::function<void()> comeForward_;
     bool anotherRuns_ = false;
 };

@@ -2,9 +2,14 @@
 // second sentence bar on the same folder brings the first forward instead of running beside it.
 #include <gtest/gtest.h>
 
-#include <QLocalSocket>
 #include <QProcess>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,10 +72,18 @@ struct BarProgram {
         return process;
     }
     // The first copy answers on its socket once it has started, its signal handling in place.
+    // Connecting asks nothing: only a written request brings the copy forward.
     bool answering() const {
-        QLocalSocket socket;
-        socket.connectToServer(qthost::SingleInstance::serverName(QStringLiteral("mini"), folder.path()));
-        return socket.waitForConnected(100);
+        const QByteArray name = qthost::SingleInstance::serverName(QStringLiteral("mini"), folder.path()).toUtf8();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<std::size_t>(name.size()));
+        const bool answered = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        ::close(probe);
+        return answered;
     }
 
     text::testing::TempFolder folder;
@@ -97,6 +110,32 @@ TEST(BarProgram, ASecondStartEndsAtOnceAndSigtermSavesTheSettings) {
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
     EXPECT_TRUE(std::filesystem::exists(bar.folder.path() / "SETTING" / "mnset.dat"));
+}
+
+TEST(BarProgram, OfTwoStartsAtOnceOneRunsAndAKilledCopyDoesNotBlockTheNextStart) {
+    qttest::app();  // the event loop sees a started copy end
+    BarProgram bar;
+    const std::unique_ptr<QProcess> one = bar.start();
+    const std::unique_ptr<QProcess> other = bar.start();
+    const auto oneEnded = [&] {
+        return one->state() == QProcess::NotRunning || other->state() == QProcess::NotRunning;
+    };
+    ASSERT_TRUE(qttest::runUntil(oneEnded, 20000));
+    QProcess& ended = one->state() == QProcess::NotRunning ? *one : *other;
+    QProcess& running = &ended == one.get() ? *other : *one;
+    EXPECT_EQ(ended.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(ended.exitCode(), 0);
+    ASSERT_TRUE(qttest::runUntil([&] { return bar.answering(); }, 20000));
+    EXPECT_EQ(running.state(), QProcess::Running);
+
+    running.kill();
+    ASSERT_TRUE(running.waitForFinished(20000));
+    const std::unique_ptr<QProcess> next = bar.start();
+    ASSERT_TRUE(next->waitForStarted(10000));
+    ASSERT_TRUE(qttest::runUntil([&] { return bar.answering(); }, 20000));
+    EXPECT_EQ(next->state(), QProcess::Running);
+    next->kill();
+    next->waitForFinished(20000);
 }
 
 #endif
