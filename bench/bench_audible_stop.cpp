@@ -25,7 +25,6 @@
 #include "heard_audio.h"
 #include "platform/forms/clock.h"
 #include "platform/media/media_player.h"
-#include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_player_backend.h"
 
@@ -37,7 +36,6 @@ constexpr int kStops = 100;
 // Everything a run shares: the application, a sink of its own on the card and its recording.
 struct Card {
     Card() {
-        qthost::pinMediaBackend();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "bench_audible_stop";

@@ -27,7 +27,6 @@
 #include "bench_media.h"
 #include "platform/forms/clock.h"
 #include "platform/media/media_player.h"
-#include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_player_backend.h"
 
@@ -39,7 +38,6 @@ QApplication& app() {
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qthost::pinMediaBackend();
         return new QApplication(argc, argv);
     }();
     return *application;

@@ -93,9 +93,9 @@ private:
     void syncTree(forms::Control& c, QWidget* w);
     void syncMediaView(forms::Control& c, QWidget* w);
     void repaintContainerOf(const forms::Control& c);
-    // A video surface is a native window, painted over every plain widget and cropped by none: each
-    // player's surface is fitted to the part of its place that its containers show and no control
-    // above it covers (the preview's panel crops it; the results panel over it hides it).
+    // Each player's picture is fitted to the part of its place that its containers show and no
+    // control above it covers: the subtitle strips over the foot of the video page's player take
+    // their height off the picture instead of hiding its foot; the results panel over it hides it.
     void placeVideos();
     void restack(const forms::Control& container);
 

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 #include <algorithm>
 #include <map>
 
@@ -24,6 +23,7 @@
 #include "platform/qt/qt_player_backend.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_positions.h"
+#include "platform/qt/video_view.h"
 
 namespace qthost {
 namespace {
@@ -400,25 +400,24 @@ void FormView::syncTree(forms::Control& c, QWidget* w) {
 }
 
 void FormView::syncMediaView(forms::Control& c, QWidget* w) {
-    // The picture goes to a video widget from the first time the player's place is shown, with its
+    // The picture goes to a video view from the first time the player's place is shown, with its
     // containers; players that are never shown (the audio-only ones, the hidden pages') get none.
     // While the program starts the surface waits for the first frame.
-    if (!shownByFlags(c) || host_.startUpHold().holding() || w->findChild<QVideoWidget*>()) return;
+    if (!shownByFlags(c) || host_.startUpHold().holding() || w->findChild<VideoView*>()) return;
     auto* player = dynamic_cast<media::MediaPlayer*>(&c);
     QtPlayerBackend* backend = player ? QtPlayerBackend::from(player->backend()) : nullptr;
     if (!backend) return;
-    auto* video = new QVideoWidget(w);
+    auto* video = new VideoView(w);
     w->layout()->addWidget(video);
     players_.push_back(&c);
     backend->setVideoOutput(video);
     adopt(video, c);
-    for (QWidget* part : video->findChildren<QWidget*>()) adopt(part, c);
 }
 
 void FormView::placeVideos() {
     for (const forms::Control* player : players_) {
         QWidget* w = widget(*player);
-        auto* video = w ? w->findChild<QVideoWidget*>() : nullptr;
+        auto* video = w ? w->findChild<VideoView*>() : nullptr;
         if (!video) continue;
         // What of the player's place its containers show and no control stacked above it covers,
         // in the player's own pixels. A cover across a whole side trims that side (the subtitle

@@ -1,12 +1,9 @@
 #include "platform/qt/qt_media_services.h"
 
-#include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_player_backend.h"
 #include "platform/qt/qt_recorder_backend.h"
 
 namespace qthost {
-
-QtMediaServices::BackendPin::BackendPin() { pinMediaBackend(); }
 
 QtMediaServices::QtMediaServices(StartUpHold* hold) : hold_(hold) {}
 

@@ -1,6 +1,5 @@
 #pragma once
-// The Qt host's media: players, recorders and the one sound effect channel. Pins the GStreamer
-// backend (see qt_environment.h) in case main() has not; create it before any other media object.
+// The Qt host's media: players, recorders and the one sound effect channel, on GStreamer.
 #include "platform/media/backend.h"
 #include "platform/qt/qt_sound_backend.h"
 
@@ -17,9 +16,6 @@ public:
     media::SoundBackend& sound() override { return sound_; }
 
 private:
-    struct BackendPin {
-        BackendPin();
-    } pin_;  // built first, before sound_ starts QtMultimedia
     StartUpHold* hold_;
     QtSoundBackend sound_;
 };

@@ -5,12 +5,9 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
-#include <QFileInfo>
-#include <QGraphicsVideoItem>
-#include <QVideoFrame>
-#include <QVideoFrameFormat>
-#include <QVideoWidget>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +19,7 @@
 
 #include "platform/qt/start_up_hold.h"
 #include "platform/qt/stream_delay.h"
+#include "platform/qt/video_view.h"
 
 namespace qthost {
 
@@ -62,26 +60,24 @@ std::string errorText(GstMessage* message) {
     return text;
 }
 
-// A sample as a frame Qt can show (RGBA, tightly packed); an empty frame when it cannot be read.
-QVideoFrame toFrame(GstSample* sample) {
+// A sample (BGRx) as an image Qt paints without converting it; a null image when it cannot be read.
+QImage toImage(GstSample* sample) {
     GstVideoInfo info;
     if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return {};
     GstVideoFrame source;
     if (!gst_video_frame_map(&source, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) return {};
     const int width = GST_VIDEO_INFO_WIDTH(&info);
     const int height = GST_VIDEO_INFO_HEIGHT(&info);
-    QVideoFrame frame(QVideoFrameFormat(QSize(width, height), QVideoFrameFormat::Format_RGBA8888));
-    if (frame.map(QVideoFrame::WriteOnly)) {
+    QImage image(width, height, QImage::Format_RGB32);
+    if (!image.isNull()) {
         const auto* from = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&source, 0));
         const int from_stride = GST_VIDEO_FRAME_PLANE_STRIDE(&source, 0);
-        const std::size_t row = static_cast<std::size_t>(std::min(from_stride, frame.bytesPerLine(0)));
+        const auto row = static_cast<std::size_t>(std::min<qsizetype>(from_stride, image.bytesPerLine()));
         for (int y = 0; y < height; ++y)
-            std::memcpy(frame.bits(0) + static_cast<qsizetype>(y) * frame.bytesPerLine(0),
-                        from + static_cast<qsizetype>(y) * from_stride, row);
-        frame.unmap();
+            std::memcpy(image.scanLine(y), from + static_cast<qsizetype>(y) * from_stride, row);
     }
     gst_video_frame_unmap(&source);
-    return frame;
+    return image;
 }
 
 // The caps the audio decoder of `playbin` takes in (the coded stream); null without one.
@@ -166,7 +162,8 @@ struct QtPlayerBackend::Pipeline {
         gst_object_unref(playbin);
     }
 
-    // Pictures go to an app sink as RGBA; without a video output they are dropped unread.
+    // Pictures go to an app sink as BGRx (QImage's RGB32); without a video view they are dropped
+    // unread.
     GstElement* videoSink() {
         GstElement* bin = gst_bin_new(nullptr);
         GstElement* convert = gst_element_factory_make("videoconvert", nullptr);
@@ -176,7 +173,7 @@ struct QtPlayerBackend::Pipeline {
             if (sink) gst_object_unref(sink);
             return bin;
         }
-        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGBA", nullptr);
+        GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", nullptr);
         g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 1, "drop", TRUE, nullptr);
         gst_caps_unref(caps);
         GstAppSinkCallbacks callbacks{};
@@ -187,6 +184,7 @@ struct QtPlayerBackend::Pipeline {
             return static_cast<Pipeline*>(self)->onPicture(gst_app_sink_pull_sample(s));
         };
         gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, this, nullptr);
+        pictures = sink;
         gst_bin_add_many(GST_BIN(bin), convert, sink, nullptr);
         gst_element_link(convert, sink);
         GstPad* pad = gst_element_get_static_pad(convert, "sink");
@@ -263,9 +261,9 @@ struct QtPlayerBackend::Pipeline {
             QtPlayerBackend* to = &owner;
             QMetaObject::invokeMethod(
                 owner.relay_.get(),
-                [to, serial = serial, frame = toFrame(sample)] {
-                    if (to->pipeline_ && to->pipeline_->serial == serial && to->video_sink_)
-                        to->video_sink_->setVideoFrame(frame);
+                [to, serial = serial, image = toImage(sample)] {
+                    if (to->pipeline_ && to->pipeline_->serial == serial && to->video_view_)
+                        to->video_view_->showFrame(image);
                 },
                 Qt::QueuedConnection);
         }
@@ -298,6 +296,7 @@ struct QtPlayerBackend::Pipeline {
     QtPlayerBackend& owner;
     const std::uint64_t serial;
     GstElement* playbin = nullptr;
+    GstElement* pictures = nullptr;  // the app sink, held by the playbin
     std::atomic<bool> wants_pictures{false};
     // The stream time (ns) from which the sound is silenced, -1 for none; set by the interface
     // thread, read where the samples flow, with the segment they flow in.
@@ -363,7 +362,7 @@ void QtPlayerBackend::startPipeline() {
         failOpen(media::FailureKind::NoDevice, "GStreamer has no playbin (gstreamer1.0-plugins-base)");
         return;
     }
-    pipeline_->wants_pictures = !video_sink_.isNull();
+    pipeline_->wants_pictures = !video_view_.isNull();
     // Prerolls to the first sample and answers with ASYNC_DONE or an error, on the event loop.
     if (gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
         failOpen(media::FailureKind::CannotDecode, "the file cannot be played");
@@ -385,7 +384,7 @@ void QtPlayerBackend::watchPlayback() {
     still_checks_ = 0;
     restarting_ = true;
     pipeline_ = std::make_unique<Pipeline>(*this, ++pipeline_serial_, QString::fromStdU16String(path_));
-    pipeline_->wants_pictures = !video_sink_.isNull();
+    pipeline_->wants_pictures = !video_view_.isNull();
     seeking_to_s_ = last_position_s_;
     seek_given_at_s_ = now_s();
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
@@ -552,12 +551,17 @@ bool QtPlayerBackend::hasVideo() const {
     return videos > 0;
 }
 
-void QtPlayerBackend::setVideoOutput(QObject* output) {
-    QVideoSink* sink = qobject_cast<QVideoSink*>(output);
-    if (auto* widget = qobject_cast<QVideoWidget*>(output)) sink = widget->videoSink();
-    if (auto* item = qobject_cast<QGraphicsVideoItem*>(output)) sink = item->videoSink();
-    video_sink_ = sink;
-    if (pipeline_) pipeline_->wants_pictures = sink != nullptr;
+void QtPlayerBackend::setVideoOutput(VideoView* view) {
+    video_view_ = view;
+    if (!pipeline_) return;
+    pipeline_->wants_pictures = view != nullptr;
+    // A view that comes while the player stands (paused on a page that just showed) shows the
+    // picture where it stands at once: the frames before it came went unread.
+    GstSample* last = nullptr;
+    if (view && pipeline_->pictures) g_object_get(pipeline_->pictures, "last-sample", &last, nullptr);
+    if (!last) return;
+    view->showFrame(toImage(last));
+    gst_sample_unref(last);
 }
 
 }  // namespace qthost

@@ -1,6 +1,6 @@
 #pragma once
 // A media player engine of the Qt host: a GStreamer playbin driven directly, its messages handed
-// to the user-interface thread, its pictures handed to a Qt video sink.
+// to the user-interface thread, its pictures handed to a video view (video_view.h).
 // Why not QMediaPlayer: on a real sound server its playback froze for good after a few sentences
 // (playing, buffered, position still, no sound), and the first sentence after a load started
 // about a second late while its position already ran, so the watcher cut off the end the learner
@@ -24,11 +24,10 @@
 // the system clock, so positions keep moving.
 // While the program starts (start_up_hold.h) the pipeline of an open is made once the first frame
 // is shown; until then the player is opening, as with any open.
-// The picture goes wherever setVideoOutput() points (a QVideoWidget or a QVideoSink).
+// The picture goes to the view setVideoOutput() names.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QVideoSink>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +40,7 @@ using GstMessage = struct _GstMessage;
 namespace qthost {
 
 class StartUpHold;
+class VideoView;
 
 class QtPlayerBackend final : public media::PlayerBackend {
 public:
@@ -65,9 +65,8 @@ public:
     void setRate(double rate) override;
     bool hasVideo() const override;
 
-    // Where the picture is shown: a QVideoWidget or a QVideoSink; nullptr for none.
-    // Completes before returning; kept across opens.
-    void setVideoOutput(QObject* output);
+    // Where the picture is shown; nullptr for nowhere. Completes before returning; kept across opens.
+    void setVideoOutput(VideoView* view);
 
     // Playing now (not paused, stopped, ended or without media).
     bool playing() const;
@@ -95,7 +94,7 @@ private:
     std::unique_ptr<QObject> relay_;      // receives what the pipelines report, on this thread
     std::unique_ptr<Pipeline> pipeline_;  // exists from open() to the next open() or close()
     std::uint64_t pipeline_serial_ = 0;
-    QPointer<QVideoSink> video_sink_;
+    QPointer<VideoView> video_view_;
     double volume_ = 0.5;
     double rate_ = 1.0;
     std::u16string path_;

@@ -18,11 +18,9 @@
 namespace qthost {
 
 void prepareProcess() {
-    pinMediaBackend();
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                          qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     if (wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    avoidSoftwareGl();
 }
 
 int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker& makeMainForm, Copies copies) {

@@ -14,9 +14,8 @@ class Host;
 
 namespace qthost {
 
-// Before the QApplication: pins the GStreamer media backend unless QT_MEDIA_BACKEND names one,
-// on a Wayland session uses X11 (through XWayland) unless QT_QPA_PLATFORM names a platform, as the
-// windows are placed and kept on top through X11, and keeps software GL out (avoidSoftwareGl).
+// Before the QApplication: on a Wayland session uses X11 (through XWayland) unless QT_QPA_PLATFORM
+// names a platform, as the windows are placed and kept on top through X11.
 void prepareProcess();
 
 // Makes the program's main window on `host`. Further forms made on the host, now or later, get

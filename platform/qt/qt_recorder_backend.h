@@ -1,8 +1,8 @@
 #pragma once
-// The wave recorder on QAudioSource: records 16-bit PCM into memory and plays the take back as a
-// WAV file through a player. The file it was opened on is held (flock: exclusive when not
-// shareable, so a second program gets InUse) but never written: the recording lives in the
-// recorder, in a temporary WAV that goes with it, until the next recording replaces it.
+// The wave recorder on the default capture device: records 16-bit PCM into memory and plays the
+// take back as a WAV file through a player. The file it was opened on is held (flock: exclusive
+// when not shareable, so a second program gets InUse) but never written: the recording lives in
+// the recorder, in a temporary WAV that goes with it, until the next recording replaces it.
 // Without a capture device "record" fails NoDevice and nothing else happens; on CI machines that
 // is every time, so tests hand in a capture of their own.
 #include <QTemporaryFile>

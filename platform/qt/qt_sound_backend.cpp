@@ -1,8 +1,8 @@
 #include "platform/qt/qt_sound_backend.h"
 
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
+
+#include "platform/qt/audio_devices.h"
 
 namespace qthost {
 
@@ -30,7 +30,7 @@ std::optional<media::Failure> QtSoundBackend::play(const std::u16string& path) {
     const QFileInfo file(QString::fromStdU16String(path));
     if (!file.isFile())
         return silence({media::FailureKind::MissingFile, "no file " + file.filePath().toStdString()});
-    if (check_ == DeviceCheck::Required && QMediaDevices::audioOutputs().isEmpty())
+    if (check_ == DeviceCheck::Required && !hasAudioOutput())
         return silence({media::FailureKind::NoDevice, "no sound output device"});
     if (path == current_) {
         if (current_open_) {  // else it is still opening and starts once open

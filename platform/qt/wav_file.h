@@ -11,7 +11,7 @@ struct PcmFormat {
 };
 
 // The whole file: a 44-byte header, then `pcm` (interleaved little-endian 16-bit samples, as
-// QAudioSource delivers them). A trailing odd byte of `pcm` is dropped.
+// the capture delivers them). A trailing odd byte of `pcm` is dropped.
 QByteArray wavFile(PcmFormat format, QByteArrayView pcm);
 
 }  // namespace qthost

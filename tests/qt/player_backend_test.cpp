@@ -1,18 +1,17 @@
 // The media player model on the real engine: the rules the programs lean on must hold on
-// QMediaPlayer + GStreamer too (queued seek and play, fresh positions, the end, failures).
+// the GStreamer engine too (queued seek and play, fresh positions, the end, failures).
 #include "platform/qt/qt_player_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVideoSink>
-#include <QVideoWidget>
 #include <memory>
 #include <ostream>
 
 #include "platform/media/media_player.h"
 #include "platform/qt/start_up_hold.h"
+#include "platform/qt/video_view.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -160,16 +159,38 @@ TEST_F(QtPlayerTest, SameUrlAgainOpensAfreshAndStartsAutomatically) {
 }
 
 TEST_F(QtPlayerTest, VideoFramesReachTheAttachedWidget) {
-    QVideoWidget view;
-    int frames = 0;
-    QObject::connect(view.videoSink(), &QVideoSink::videoFrameChanged, [&] { ++frames; });
+    qthost::VideoView view;
+    view.resize(400, 400);
     QtPlayerBackend* backend = QtPlayerBackend::from(player.backend());
     ASSERT_NE(backend, nullptr);
     backend->setVideoOutput(&view);
 
     player.setUrl(qttest::fixture("sentence.wmv"));
-    EXPECT_TRUE(runUntil([&] { return frames > 0; }));
+    ASSERT_TRUE(runUntil([&] { return !view.frame().isNull(); }));
+    // Fitted with its shape kept, centred between bars.
+    const QRect picture = view.pictureRect();
+    const QSize frame = view.frame().size();
+    EXPECT_TRUE(picture.width() == 400 || picture.height() == 400);
+    EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(),
+                static_cast<double>(frame.width()) / frame.height(), 0.02);
+    EXPECT_EQ(picture.center(), view.rect().center());
     backend->setVideoOutput(nullptr);
+}
+
+// A view attached while the player stands paused (a page shown after its player stopped) got no
+// picture until the player moved again.
+TEST_F(QtPlayerTest, AViewAttachedWhilePausedShowsThePictureAtOnce) {
+    player.setAutoStart(false);
+    player.setUrl(qttest::fixture("sentence.wmv"));
+    ASSERT_TRUE(waitOpened(player));
+    player.setPosition_s(0.5);
+    ASSERT_TRUE(runUntil([&] { return position(player) == 0.5; }));
+    qttest::runUntil([] { return false; }, 200);  // the seek's picture passes unread
+
+    qthost::VideoView view;
+    QtPlayerBackend::from(player.backend())->setVideoOutput(&view);
+    EXPECT_FALSE(view.frame().isNull());
+    QtPlayerBackend::from(player.backend())->setVideoOutput(nullptr);
 }
 
 TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {

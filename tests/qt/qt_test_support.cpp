@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/qt/qt_environment.h"
 #include "platform/qt/wav_file.h"
 #include "platform/text/document.h"
 #include "platform/text/substr.h"
@@ -20,7 +19,6 @@ QApplication& app() {
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
-        qthost::pinMediaBackend();
         return new QApplication(argc, argv);  // never deleted: media threads may outlive main()
     }();
     return *application;

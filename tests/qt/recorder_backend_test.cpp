@@ -4,14 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
+#include <gst/gst.h>
+
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <memory>
 
 #include "platform/media/wave_recorder.h"
+#include "platform/qt/audio_devices.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -111,7 +112,10 @@ TEST_F(QtRecorderTest, RecordWithTheDeviceGoneFailsAndKeepsTheLastTake) {
 
 // The real capture path: a machine without a capture device (every CI machine).
 TEST_F(QtRecorderTest, WithoutACaptureDeviceRecordFailsSoftlyAndNothingPlays) {
-    if (!QMediaDevices::audioInputs().isEmpty()) GTEST_SKIP() << "this machine has a capture device";
+    if (GstDevice* device = qthost::defaultAudioInput()) {
+        gst_object_unref(device);
+        GTEST_SKIP() << "this machine has a capture device";
+    }
     auto backend = std::make_unique<QtRecorderBackend>("recorder");
     const QtRecorderBackend& qt = *backend;
     auto recorder = openRecorder(std::move(backend));

@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTemporaryDir>
 
+#include "platform/qt/audio_devices.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -62,7 +61,7 @@ TEST_F(QtSoundTest, MissingFilePlaysNothingAndStillCutsOff) {
 }
 
 TEST_F(QtSoundTest, WithoutASoundDeviceNothingStarts) {
-    if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has a sound device";
+    if (qthost::hasAudioOutput()) GTEST_SKIP() << "this machine has a sound device";
     QtSoundBackend checked;
     const auto failed = checked.play(file("type.wav"));
     ASSERT_TRUE(failed);

@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QVideoWidget>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +28,7 @@
 #include "platform/forms/form.h"
 #include "platform/media/media_player.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/video_view.h"
 #include "qt_test_support.h"
 #include "support/printers.h"
 
@@ -522,7 +522,7 @@ TEST_F(WindowViewTest, PlayerViewShowsVideoAndPassesClicksToThePlayer) {
         player.setWidth(3000);
         player.setHeight(2250);
     });
-    auto* video = widgetOf("WindowsMediaPlayer1")->findChild<QVideoWidget*>();
+    auto* video = widgetOf("WindowsMediaPlayer1")->findChild<qthost::VideoView*>();
     ASSERT_NE(video, nullptr);
     click(video, QPoint(20, 20), Qt::RightButton);
     EXPECT_EQ(clicks, std::vector<int>{forms::kRightButton});
@@ -581,7 +581,7 @@ TEST_F(WindowViewTest, PlayerOnAHiddenPageGetsItsVideoWhenThePageShows) {
     EXPECT_EQ(widgetOf("WindowsMediaPlayer2"), nullptr);
     host.dispatch([&] { form.get("VideoModePicture").setVisible(true); });
     ASSERT_NE(widgetOf("WindowsMediaPlayer2"), nullptr);
-    EXPECT_NE(widgetOf("WindowsMediaPlayer2")->findChild<QVideoWidget*>(), nullptr);
+    EXPECT_NE(widgetOf("WindowsMediaPlayer2")->findChild<qthost::VideoView*>(), nullptr);
 }
 
 TEST_F(WindowViewTest, TreeTakesNodesAddedLaterUnderTheirBookAndTheirColours) {

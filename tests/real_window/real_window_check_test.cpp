@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QVideoWidget>
 #include <QWidget>
 #include <unistd.h>
 
@@ -37,10 +36,10 @@
 #include "platform/qt/font_map.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_color.h"
-#include "platform/qt/qt_environment.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_layout.h"
+#include "platform/qt/video_view.h"
 
 namespace {
 
@@ -52,7 +51,6 @@ QApplication& App() {
     static char name[] = "real_window_tests";
     static char* argv[] = {name, nullptr};
     static QApplication* application = [] {
-        qthost::pinMediaBackend();
         return new QApplication(argc, argv);  // never deleted: media threads may outlive main()
     }();
     return *application;
@@ -313,18 +311,18 @@ TEST_F(RealWindowCheck, EveryPageOfTheTrainerShowsItsPicturesAndWholeText) {
     qthost::FormView& view = *host.view(w);
     QWidget* player = view.widget(w.WindowsMediaPlayer3);
     ASSERT_NE(player, nullptr);
-    QVideoWidget* video = nullptr;
+    qthost::VideoView* video = nullptr;
     QElapsedTimer guard;
     guard.start();
-    while (!(video = player->findChild<QVideoWidget*>()) && guard.elapsed() < 5000) RunEvents(20);
+    while (!(video = player->findChild<qthost::VideoView*>()) && guard.elapsed() < 5000) RunEvents(20);
     ASSERT_NE(video, nullptr) << "the preview got no video surface";
     RunEvents(30);
     const QRect panel(view.widget(w.Picture6)->mapTo(view.window(), QPoint()), view.widget(w.Picture6)->size());
     const QRect surface(video->mapTo(view.window(), QPoint()), video->size());
     EXPECT_TRUE(panel.contains(surface)) << "video at " << surface.x() << "," << surface.y() << " " << surface.width()
                                          << "x" << surface.height() << " outside its panel";
-    // The dictation results panel, over the preview: the video surface, a native window painted
-    // over plain widgets, hides while the panel covers it.
+    // The dictation results panel, over the preview: the video surface hides while the panel
+    // covers it.
     host.dispatch([&] { w.tabs().TabImage_Click(trainer::WriteWordMode); });
     Click(host, w, w.Image1);
     EXPECT_TRUE(w.ResultsPicture.visible());
