@@ -30,8 +30,6 @@
 
 #include "platform/forms/form.h"
 
-class QTreeWidgetItem;
-
 namespace qthost {
 
 class QtHost;
@@ -70,12 +68,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TreeItem {
-        QTreeWidgetItem* item;
-        forms::Color back;
-        int image;
-    };
-
     // The control and its containers up to the form have Visible on.
     bool shownByFlags(const forms::Control& c) const;
     void build();
@@ -124,7 +116,6 @@ private:
     std::unordered_map<const forms::Control*, QWidget*> widgets_;
     std::unordered_map<const QObject*, forms::Control*> owners_;
     std::unordered_map<const forms::Control*, const forms::Control*> paintedIn_;  // lightweight -> container
-    std::unordered_map<const forms::Control*, std::vector<TreeItem>> treeItems_;
     std::unordered_set<const forms::Control*> restack_;
     std::vector<const forms::Control*> players_;  // the media views with a video surface
     int pressedNode_ = 0;  // the tree node a press began on; 0 for none

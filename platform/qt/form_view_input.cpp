@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolTip>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "platform/forms/controls.h"
 #include "platform/qt/control_painter.h"
@@ -17,6 +17,7 @@
 #include "platform/qt/pixels.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/tree_model.h"
 
 namespace qthost {
 namespace {
@@ -135,10 +136,10 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
     if (button == 0) return true;
     int node = 0;
     if (kind == Kind::TreeView) {
-        auto* view = static_cast<QTreeWidget*>(ref);
+        auto* view = static_cast<QTreeView*>(ref);
         const QPoint at = view->viewport()->mapFromGlobal(mouse->globalPosition().toPoint());
-        QTreeWidgetItem* item = view->itemAt(at);
-        if (item && view->visualItemRect(item).contains(at)) node = item->data(0, Qt::UserRole).toInt();
+        const QModelIndex item = view->indexAt(at);
+        if (item.isValid() && view->visualRect(item).contains(at)) node = TreeModel::nodeNumber(item);
     }
 
     switch (type) {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -23,6 +23,7 @@
 #include "platform/qt/qt_player_backend.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/text_positions.h"
+#include "platform/qt/tree_model.h"
 #include "platform/qt/video_view.h"
 
 namespace qthost {
@@ -156,16 +157,16 @@ QWidget* FormView::makeWidget(forms::Control& c, QWidget* parent) {
             break;
         }
         case Kind::TreeView: {
-            auto* tree = new QTreeWidget(parent);
+            auto* tree = new QTreeView(parent);
             tree->setHeaderHidden(true);
-            tree->setColumnCount(1);
             tree->setUniformRowHeights(true);  // every node has the same font and picture size
             auto& model = static_cast<forms::TreeView&>(c);
+            tree->setModel(new TreeModel(model, host_.pictures(), tree));
             // The keys move the selection without loading anything; only a click on a node does.
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [this, tree, &model] {
-                const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+            QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree, [this, tree, &model] {
+                const QModelIndexList selected = tree->selectionModel()->selectedIndexes();
                 if (syncing_ || selected.isEmpty()) return;
-                const int index = selected.front()->data(0, Qt::UserRole).toInt();
+                const int index = TreeModel::nodeNumber(selected.front());
                 const auto life = model.lifeToken();
                 host_.dispatch([&] {
                     if (!life.expired() && index >= 1 && index <= model.nodeCount()) model.select(model.node(index));
@@ -199,7 +200,6 @@ void FormView::dropWidget(const forms::Control& c) {
     QWidget* w = it->second;
     widgets_.erase(it);
     std::erase_if(owners_, [&](const auto& entry) { return entry.second == &c; });
-    treeItems_.erase(&c);
     restack_.erase(&c);
     std::erase(players_, &c);
     if (auto* container = dynamic_cast<ContainerWidget*>(w)) container->detach();
@@ -338,64 +338,13 @@ void FormView::syncTextBox(forms::Control& c, QWidget*& w) {
 
 void FormView::syncTree(forms::Control& c, QWidget* w) {
     auto& tree = static_cast<forms::TreeView&>(c);
-    auto* view = static_cast<QTreeWidget*>(w);
-    auto& items = treeItems_[&c];
-    if (static_cast<int>(items.size()) > tree.nodeCount()) {
-        view->clear();
-        items.clear();
-    }
-    // New nodes are made apart from the view and handed to it at the end, a list per parent: the
-    // view takes each list in one update, where one by one it would lay itself out per node.
-    const std::size_t known = items.size();
-    QList<QTreeWidgetItem*> newRoots;
-    std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> newChildren;  // of known nodes
-    for (int i = static_cast<int>(known) + 1; i <= tree.nodeCount(); ++i) {
-        const forms::TreeNode& node = tree.node(i);
-        auto* item = new QTreeWidgetItem;
-        item->setData(0, Qt::UserRole, i);
-        if (!node.parent()) {
-            newRoots << item;
-        } else if (const auto parent = static_cast<std::size_t>(node.parent()->index() - 1); parent >= known) {
-            items[parent].item->addChild(item);
-        } else {
-            QTreeWidgetItem* holder = items[parent].item;
-            if (newChildren.empty() || newChildren.back().first != holder) newChildren.push_back({holder, {}});
-            newChildren.back().second << item;
-        }
-        items.push_back({item, forms::Color{}, -1});
-    }
-    // One icon per picture of the image list: an icon made per node would be an engine per node.
-    std::map<int, QIcon> icons;
-    for (int i = 1; i <= tree.nodeCount(); ++i) {
-        const forms::TreeNode& node = tree.node(i);
-        TreeItem& shown = items[static_cast<std::size_t>(i - 1)];
-        const bool fresh = static_cast<std::size_t>(i) > known;
-        const QString text = toQString(node.text());
-        if (fresh || shown.item->text(0) != text) shown.item->setText(0, text);
-        if (fresh || shown.back != node.backColor()) {
-            shown.item->setBackground(0, toQColor(node.backColor()));
-            shown.back = node.backColor();
-        }
-        const int image = tree.imageList() ? node.image() : -1;
-        if (image != shown.image) {
-            if (image >= 0) {
-                auto icon = icons.find(image);
-                if (icon == icons.end()) {
-                    const QPixmap& picture = host_.pictures().picture(tree.imageList()->image(image));
-                    icon = icons.emplace(image, picture.isNull() ? QIcon() : QIcon(picture)).first;
-                }
-                if (!icon->second.isNull()) shown.item->setIcon(0, icon->second);
-            }
-            shown.image = image;
-        }
-    }
-    view->addTopLevelItems(newRoots);
-    for (auto& [holder, children] : newChildren) holder->addChildren(children);
-    QTreeWidgetItem* selected =
-        tree.selectedItem() ? items[static_cast<std::size_t>(tree.selectedItem()->index() - 1)].item : nullptr;
-    if (view->currentItem() != selected) {
-        view->setCurrentItem(selected);
-        if (selected) view->scrollToItem(selected);
+    auto* view = static_cast<QTreeView*>(w);
+    auto* model = static_cast<TreeModel*>(view->model());
+    model->sync();
+    const QModelIndex selected = model->indexOf(tree.selectedItem());
+    if (view->currentIndex() != selected) {
+        view->setCurrentIndex(selected);
+        if (selected.isValid()) view->scrollTo(selected);
     }
 }
 

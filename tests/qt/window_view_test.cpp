@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -403,9 +403,10 @@ TEST_F(WindowViewTest, NodeClickFollowsAMouseClickOnANodeButNotTheKeys) {
     });
     logMouse(tree, "Tree");
     tree.NodeClick = [this](forms::TreeNode& node) { log.push_back("NodeClick " + std::to_string(node.index())); };
-    auto* view_ = static_cast<QTreeWidget*>(widgetOf("TreeView1"));
+    auto* view_ = static_cast<QTreeView*>(widgetOf("TreeView1"));
     view_->expandAll();
-    const QRect lesson1 = view_->visualItemRect(view_->topLevelItem(0)->child(0));
+    const QAbstractItemModel& shown = *view_->model();
+    const QRect lesson1 = view_->visualRect(shown.index(0, 0, shown.index(0, 0)));
     click(view_->viewport(), lesson1.center());
 
     ASSERT_EQ(log.size(), 4u);
@@ -595,14 +596,15 @@ TEST_F(WindowViewTest, TreeTakesNodesAddedLaterUnderTheirBookAndTheirColours) {
         tree.addNode(nullptr, u"英语900句", u"英语900句", 2);
         tree.node(2).setBackColor(kPageBack);
     });
-    auto* view_ = static_cast<QTreeWidget*>(widgetOf("TreeView1"));
-    ASSERT_EQ(view_->topLevelItemCount(), 2);
-    QTreeWidgetItem* book = view_->topLevelItem(0);
-    ASSERT_EQ(book->childCount(), 2);
-    EXPECT_EQ(book->child(1)->text(0), QStringLiteral("Lesson 2"));
-    EXPECT_EQ(book->child(1)->data(0, Qt::UserRole).toInt(), 3);
-    EXPECT_EQ(view_->topLevelItem(1)->text(0), QStringLiteral("英语900句"));
-    EXPECT_EQ(book->child(0)->background(0).color(), QColor(0xF1, 0xF1, 0xF1));
+    const QAbstractItemModel& shown = *static_cast<QTreeView*>(widgetOf("TreeView1"))->model();
+    ASSERT_EQ(shown.rowCount(), 2);
+    const QModelIndex book = shown.index(0, 0);
+    ASSERT_EQ(shown.rowCount(book), 2);
+    const QModelIndex lesson2 = shown.index(1, 0, book);
+    EXPECT_EQ(lesson2.data().toString(), QStringLiteral("Lesson 2"));
+    EXPECT_EQ(lesson2.parent(), book);
+    EXPECT_EQ(shown.index(1, 0).data().toString(), QStringLiteral("英语900句"));
+    EXPECT_EQ(shown.index(0, 0, book).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xF1, 0xF1, 0xF1));
 }
 
 // Fault mended: opening a combo's drop-down raised Click, and the press it ended kept the mouse,
