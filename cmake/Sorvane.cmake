@@ -27,11 +27,13 @@ function(sorvane_library target)
   endif()
 endfunction()
 
-# sorvane_tests(<target> [DEPS <targets...>] [FIXTURE <ctest fixture>]) : one GoogleTest program of every
-# .cpp in the calling folder, its cases registered with ctest (each needing the ctest fixture, when
-# named). Fixture files are found through SORVANE_FIXTURES.
+# sorvane_tests(<target> [DEPS <targets...>] [FIXTURE <ctest fixture>] [ALONE <gtest filter>]) : one
+# GoogleTest program of every .cpp in the calling folder, its cases registered with ctest (each needing
+# the ctest fixture, when named). The cases the ALONE filter picks run with no other test beside them
+# (they listen to a sound server, which drops sound when the machine is starved). Fixture files are
+# found through SORVANE_FIXTURES.
 function(sorvane_tests target)
-  cmake_parse_arguments(A "" "FIXTURE" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "FIXTURE;ALONE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a test folder being started: nothing to build yet
@@ -45,7 +47,12 @@ function(sorvane_tests target)
   if(A_FIXTURE)
     list(APPEND properties FIXTURES_REQUIRED ${A_FIXTURE})
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  if(A_ALONE)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${A_ALONE}" PROPERTIES ${properties})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_ALONE}" PROPERTIES ${properties} RUN_SERIAL TRUE)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  endif()
 endfunction()
 
 # sorvane_program(<name> DEPS <targets...>) : the program of the calling folder's main.cpp, placed in
