@@ -22,6 +22,8 @@ namespace {
 constexpr std::chrono::milliseconds kDecideWait{1000};
 constexpr std::chrono::milliseconds kRetryPause{10};
 constexpr int kBacklog = 8;
+// What a later copy writes to the running one; a bare connection asks nothing.
+constexpr char kComeForwardRequest = 'F';
 // Keeps the name short whatever the program is called.
 constexpr qsizetype kProgramInName = 32;
 
@@ -70,7 +72,7 @@ Answer askRunningCopy(const SocketAddress& name) {
     if (asking.fd() < 0) return Answer::None;
     if (::connect(asking.fd(), reinterpret_cast<const sockaddr*>(&name.address), name.length) != 0) return Answer::None;
     if (!peerIsThisUser(asking.fd())) return Answer::OtherUser;
-    const char request = SingleInstance::kComeForwardRequest;
+    const char request = kComeForwardRequest;
     return ::send(asking.fd(), &request, 1, MSG_NOSIGNAL) == 1 ? Answer::Asked : Answer::None;
 }
 }  // namespace

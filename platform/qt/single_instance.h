@@ -22,8 +22,6 @@ public:
     // forward once this returns, and anotherRuns() is true; otherwise this copy now holds the name.
     SingleInstance(const QString& program, const std::filesystem::path& appFolder);
     ~SingleInstance() override;
-    SingleInstance(const SingleInstance&) = delete;
-    SingleInstance& operator=(const SingleInstance&) = delete;
 
     bool anotherRuns() const { return anotherRuns_; }
     // Called on the event loop each time a copy started later asks this one to come forward.
@@ -31,8 +29,6 @@ public:
 
     // The local socket's name for a program on an app folder (also for tests that wait for a copy).
     static QString serverName(const QString& program, const std::filesystem::path& appFolder);
-    // What a later copy writes to the running one.
-    static constexpr char kComeForwardRequest = 'F';
 
 private:
     void acceptAsking();
