@@ -185,7 +185,7 @@ TEST_F(QtPlayerTest, AViewAttachedWhilePausedShowsThePictureAtOnce) {
     ASSERT_TRUE(waitOpened(player));
     player.setPosition_s(0.5);
     ASSERT_TRUE(runUntil([&] { return position(player) == 0.5; }));
-    qttest::runUntil([] { return false; }, 200);  // the seek's picture passes unread
+    qttest::runUntil([] { return false; }, 1000);  // the seek's picture passes unread (slow when busy)
 
     qthost::VideoView view;
     QtPlayerBackend::from(player.backend())->setVideoOutput(&view);
