@@ -34,7 +34,13 @@ Control::Control(Kind kind) : kind_(kind) {}
 
 Control::~Control() = default;
 
-Control::Control(const Control& other) : kind_(other.kind_), name_(other.name_), p_(other.p_) {}
+Control::Control(const Control& other)
+    : kind_(other.kind_),
+      name_(other.name_),
+      p_(other.p_),
+      widthPending_(other.widthPending_),
+      heightPending_(other.heightPending_),
+      sizeIsContents_(other.sizeIsContents_) {}
 
 std::unique_ptr<Control> Control::clone() const { return std::unique_ptr<Control>(new Control(*this)); }
 
@@ -120,8 +126,38 @@ void Control::bringToFront() {
 
 void Control::setLeft(Twips v) { assign(p_.left, v); }
 void Control::setTop(Twips v) { assign(p_.top, v); }
-void Control::setWidth(Twips v) { assign(p_.width, v); }
-void Control::setHeight(Twips v) { assign(p_.height, v); }
+void Control::setWidth(Twips v) {
+    if (widthPending_ || p_.width != v) sizeIsContents_ = false;
+    widthPending_ = false;
+    assign(p_.width, v);
+}
+
+void Control::setHeight(Twips v) {
+    if (heightPending_ || p_.height != v) sizeIsContents_ = false;
+    heightPending_ = false;
+    assign(p_.height, v);
+}
+
+void Control::sizeToContentOnRead() {
+    // The caption or font assignment marked a change of its own; a size set by hand since the last
+    // measure goes back to the content's, which the host must see as well.
+    if (!sizeIsContents_) markChanged();
+    widthPending_ = true;
+    heightPending_ = true;
+}
+
+void Control::measurePendingSize() const {
+    // Reading a control never changes what the host saw: the assignment that left the size waiting
+    // marked the control changed already, so the measured size is stored without a mark.
+    if (!form_) return;  // a copy not on a form yet: measured on its form
+    auto& self = const_cast<Control&>(*this);
+    const Extent e = measureContent();
+    if (widthPending_) self.p_.width = e.width;
+    if (heightPending_) self.p_.height = e.height;
+    self.sizeIsContents_ = widthPending_ && heightPending_;
+    self.widthPending_ = false;
+    self.heightPending_ = false;
+}
 
 Twips Control::formLeft() const { return formOffset(&Props::left); }
 

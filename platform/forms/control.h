@@ -1,7 +1,8 @@
 #pragma once
 // Control: the base of every control of a window, holding the properties all kinds share.
 // The kinds (controls.h, menu.h, tree_view.h, form.h) add their own. Plain data and callbacks:
-// nothing here paints, and reading a property never calls the host.
+// nothing here paints, and reading a property never calls the host but for the Width and Height
+// of an auto-size label, measured when first read (controls.h).
 //
 // Naming, for every class of the model:
 // - a property is read as `caption()` and written as `setCaption(v)`: the system's property name
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "platform/forms/slot_list.h"
+#include "platform/forms/text_metrics.h"
 #include "platform/forms/types.h"
 
 namespace forms {
@@ -77,10 +79,18 @@ public:
     void bringToFront();
 
     // --- geometry, in twips relative to the container (a form's are screen twips) ---
+    // Width and Height of an auto-size label are measured here, at their first read after its
+    // caption or font was assigned (see Label).
     Twips left() const { return p_.left; }
     Twips top() const { return p_.top; }
-    Twips width() const { return p_.width; }
-    Twips height() const { return p_.height; }
+    Twips width() const {
+        settleSize();
+        return p_.width;
+    }
+    Twips height() const {
+        settleSize();
+        return p_.height;
+    }
     void setLeft(Twips v);
     void setTop(Twips v);
     void setWidth(Twips v);
@@ -185,6 +195,17 @@ protected:
     }
     // Called after every assignment of the caption or the font, changed or not (labels re-measure).
     virtual void captionOrFontSet() {}
+    // The size is to follow the content as it stands now: measureContent() gives it at the first
+    // read of Width or Height, so assignments that nothing reads in between cost no measure. A
+    // Width or Height set before that read stays, and only the other is measured.
+    void sizeToContentOnRead();
+    // Measures any size still waiting for its read now: for a change of the rules that the content
+    // assigned later must not reach (AutoSize turned off).
+    void settleSize() const {
+        if (widthPending_ || heightPending_) measurePendingSize();
+    }
+    // The size the content takes, for sizeToContentOnRead; measured with nothing changed since.
+    virtual Extent measureContent() const { return {p_.width, p_.height}; }
 
     // What a mouse click does: raises Click, a check box toggles first. The form's input routing
     // calls it once the release has completed a click.
@@ -217,6 +238,7 @@ private:
     };
 
     Twips formOffset(Twips Props::*along) const;
+    void measurePendingSize() const;
     void attachTo(Control& container);
     void detachFromContainer();
     bool isInside(const Control& ancestor) const;  // this or one of its containers is `ancestor`
@@ -239,6 +261,11 @@ private:
     Layer windowed_;
     Layer other_;
     Props p_;
+    // Width and Height waiting for measureContent() (sizeToContentOnRead); sizeIsContents_: both
+    // are what the content measured, and no Width or Height was set since.
+    bool widthPending_ = false;
+    bool heightPending_ = false;
+    bool sizeIsContents_ = false;
     bool changed_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

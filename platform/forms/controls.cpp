@@ -67,6 +67,7 @@ Label::Label() : Control(Kind::Label) { setDefaultLook(sys::ButtonText, sys::But
 std::unique_ptr<Control> Label::clone() const { return std::unique_ptr<Control>(new Label(*this)); }
 
 void Label::setAutoSize(bool on) {
+    if (!on) settleSize();  // captions assigned from now on must not reach a size still waiting
     assign(autoSize_, on);
     if (on) remeasure();
 }
@@ -78,11 +79,10 @@ void Label::captionOrFontSet() {
 }
 
 void Label::remeasure() {
-    if (!form()) return;
-    const Extent e = form()->host().textMetrics().measure(font(), caption());
-    setWidth(e.width);
-    setHeight(e.height);
+    if (form()) sizeToContentOnRead();
 }
+
+Extent Label::measureContent() const { return form()->host().textMetrics().measure(font(), caption()); }
 
 // --- Image, PictureBox, Frame ---
 

@@ -21,10 +21,12 @@
 
 namespace forms {
 
-// A caption. With AutoSize on it takes its caption's one-line size from the text metric at once,
-// whenever its caption, font or AutoSize is assigned (changed or not), so layout code reads the
-// new Width and Height on its next line. A Width or Height set while AutoSize is on stays until
-// the next such assignment. With AutoSize off the label keeps the size it is given and the host
+// A caption. With AutoSize on it takes its caption's one-line size from the text metric whenever
+// its caption, font or AutoSize is assigned (changed or not), so layout code reads the new Width
+// and Height on its next line. The metric is asked at the first read of the size after the
+// assignment, with the caption and font of the last one: a label nobody reads (on a page not shown
+// yet) is not measured, and captions assigned in a row are measured once. A Width or Height set
+// while AutoSize is on stays until the next such assignment. With AutoSize off the label keeps the size it is given and the host
 // breaks its text into lines within that width, clipping what does not fit. WordWrap is kept for
 // the host; it changes no measure.
 class Label : public Control {
@@ -39,6 +41,7 @@ public:
 protected:
     Label(const Label&) = default;
     void captionOrFontSet() override;
+    Extent measureContent() const override;
 
 private:
     void remeasure();

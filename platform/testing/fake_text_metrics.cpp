@@ -60,6 +60,7 @@ forms::Twips FakeTextMetrics::lineHeight(const forms::Font& font) const {
 }
 
 forms::Extent FakeTextMetrics::measure(const forms::Font& font, std::u16string_view text) const {
+    ++measureCount_;
     const std::vector<std::u16string_view> lines = splitLines(text);
     forms::Extent e;
     e.height = static_cast<double>(lines.size()) * lineHeight(font);

@@ -40,6 +40,8 @@ public:
                    std::optional<forms::Twips> height = {});
     // Overrides the line height of a family and size.
     void setLineHeight(std::u16string family, double size_pt, forms::Twips height);
+    // How many texts were measured so far.
+    int measureCount() const { return measureCount_; }
 
 private:
     using FontKey = std::tuple<std::u16string, double, bool>;
@@ -51,6 +53,7 @@ private:
         std::optional<forms::Twips> height;
     };
     std::map<std::pair<FontKey, std::u16string>, Pinned> pinned_;
+    mutable int measureCount_ = 0;
 };
 
 }  // namespace testing

@@ -98,6 +98,101 @@ TEST_F(AutoSizeLabel, PinnedWidthComesThroughUnsnapped) {
     EXPECT_DOUBLE_EQ(label.height(), 315);
 }
 
+// The size is measured when it is first read, not when the caption or font is assigned. Each row:
+// an auto-size label in Times New Roman 14.25 is given the caption "ab" (285 x 315) and nothing
+// reads it; then the steps run with no read between them; then Width and Height are read.
+struct ReadLaterCase {
+    const char* name;
+    std::function<void(Label&)> steps;
+    double width, height;
+    int measures;  // texts measured by the time both are read
+};
+
+TEST_F(AutoSizeLabel, SizeReadAfterAssignmentsIsTheLastAssignmentsMeasure) {
+    const ReadLaterCase cases[] = {
+        {"nothing more", [](Label&) {}, 285, 315, 1},
+        {"a second caption: measured once, the last one", [](Label& l) { l.setCaption(u"abcd"); }, 570, 315, 1},
+        {"a new font", [](Label& l) { l.setFontSize(18); }, 360, 18 * 22, 1},
+        {"a Width set stays, the Height is measured", [](Label& l) { l.setWidth(8035); }, 8035, 315, 1},
+        {"Width and Height set: nothing to measure",
+         [](Label& l) {
+             l.setWidth(8035);
+             l.setHeight(945);
+         },
+         8035, 945, 0},
+        {"a Width set, then a caption: measured again",
+         [](Label& l) {
+             l.setWidth(8035);
+             l.setCaption(u"abc");
+         },
+         427.5, 315, 1},
+        {"AutoSize off, then a caption: the size of the one before",
+         [](Label& l) {
+             l.setAutoSize(false);
+             l.setCaption(u"a much longer caption");
+         },
+         285, 315, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TestHost h;
+        forms::Form f(h, "F");
+        auto& label = f.add<Label>("EnglishTextLabel");
+        label.setFont(kTimes14);
+        label.setAutoSize(true);
+        label.setCaption(u"ab");
+        c.steps(label);
+        EXPECT_DOUBLE_EQ(label.width(), c.width);
+        EXPECT_DOUBLE_EQ(label.height(), c.height);
+        EXPECT_EQ(h.metrics().measureCount(), c.measures);
+    }
+}
+
+TEST_F(AutoSizeLabel, ALabelNobodyReadsIsNotMeasured) {
+    auto& page = form.add<forms::PictureBox>("SenModePicture");
+    page.setVisible(false);
+    auto& label = form.add<Label>("SenWordLabel", &page);
+    label.setAutoSize(true);
+    for (const char16_t* caption : {u"one", u"two", u"three"}) label.setCaption(caption);
+    label.setFontBold(true);
+    EXPECT_EQ(host.metrics().measureCount(), 0);
+
+    page.setVisible(true);
+    EXPECT_GT(label.width(), 0);
+    EXPECT_EQ(host.metrics().measureCount(), 1);
+}
+
+TEST_F(AutoSizeLabel, AnElementLoadedBeforeTheReadTakesTheCaptionItWasCopiedWith) {
+    auto& word0 = form.addElement<Label>("SenWordLabel", 0);
+    word0.setFont(kTimes14);
+    word0.setAutoSize(true);
+    word0.setCaption(u"ab");
+    auto& word1 = form.array<Label>("SenWordLabel").load(1);
+    word0.setCaption(u"abcd");
+
+    EXPECT_DOUBLE_EQ(word1.width(), 285);
+    EXPECT_DOUBLE_EQ(word0.width(), 570);
+}
+
+TEST_F(AutoSizeLabel, TheSameCaptionAgainOverAWidthSetByHandIsReportedChanged) {
+    // The host repaints only what is reported: a size going back to the caption's must be.
+    auto& label = form.add<Label>("EnglishTextLabel");
+    label.setFont(kTimes14);
+    label.setAutoSize(true);
+    label.setCaption(u"ab");
+    ASSERT_DOUBLE_EQ(label.width(), 285);
+    form.takeChanged();
+
+    label.setCaption(u"ab");
+    EXPECT_TRUE(form.takeChanged().empty());  // nothing a read would change
+
+    label.setWidth(8035);
+    form.takeChanged();
+    label.setCaption(u"ab");
+    EXPECT_EQ(form.takeChanged(), (std::vector<forms::Control*>{&label}));
+    EXPECT_DOUBLE_EQ(label.width(), 285);
+}
+
 using Layers = FormTest;
 
 TEST_F(Layers, LightweightControlsPaintBelowWindowedOnesWhateverTheirOrder) {
