@@ -90,9 +90,12 @@ void BM_WatcherStop(benchmark::State& state) {
             return pastEnd_ms(stopped, model.position_s().value_or(0), s);
         };
         const double past[4] = {bareWay(10), modelWay(10, false), bareWay(30), modelWay(30, true)};
+        static const char* const stood_still[4] = {
+            "the bare player stood still (10 ms poll)", "the trainer's player stood still",
+            "the bare player stood still (30 ms poll)", "the bar's player stood still"};
         for (int w = 0; w < 4; ++w) {
             if (std::isnan(past[w])) {
-                state.SkipWithError("a player did not reach the end time");
+                state.SkipWithError(stood_still[w]);
                 return;
             }
             ways[w].push_back(past[w]);
