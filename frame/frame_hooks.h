@@ -24,6 +24,9 @@ struct FrameHooks {
 
     // --- reading views ---
     engine::Hook ResetCommand_Click;  // translation page: every row covered again, text at its top
+    // Full-text page: the layout that waited while it was hidden; the translation page's toolbar
+    // stands by the full-text thumb, so showing either runs it.
+    engine::Hook EnsureFullTextLaidOut;
 
     // --- maximise and restore ---
     engine::Hook MaxCommand_Click;

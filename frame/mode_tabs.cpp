@@ -58,6 +58,7 @@ void ModeTabs::ShowModePage() {
         for (int mode = trainer::AllWordMode; mode <= trainer::CurrentWordMode; ++mode)
             if (forms::PictureBox* other = w.ModePage(mode); other != page) other->setVisible(false);
         page->setVisible(true);
+        if (w.ModeIndex == trainer::AllWordMode || w.ModeIndex == trainer::TextMode) hooks.EnsureFullTextLaidOut();
         if (w.ModeIndex == trainer::WriteWordMode) hooks.WriteRestCommand_Click();
         if (w.ModeIndex == trainer::ClickWordMode) hooks.WordRestCommand_Click();
     }

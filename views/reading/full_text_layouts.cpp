@@ -2,6 +2,7 @@
 // toolbar that follows the page's scroll thumb.
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/content/book_table.h"
 #include "engine/content/lesson_text.h"
@@ -64,9 +65,31 @@ const forms::Label& ElementOrTemplate(const forms::ControlArray<forms::Label>& l
 
 }  // namespace
 
-void FullTextView::ShowEnglishChineseCommand_Click() { LayOut(Layout::EnglishChinese); }
-void FullTextView::OnlyShowEnglishCommand_Click() { LayOut(Layout::EnglishOnly); }
-void FullTextView::ShowTextModeCommand_Click() { LayOut(Layout::Prose); }
+void FullTextView::ShowEnglishChineseCommand_Click() { RequestLayout(Layout::EnglishChinese); }
+void FullTextView::OnlyShowEnglishCommand_Click() { RequestLayout(Layout::EnglishOnly); }
+void FullTextView::ShowTextModeCommand_Click() { RequestLayout(Layout::Prose); }
+
+void FullTextView::RequestLayout(Layout layout) {
+    if (w.AllWordModePicture.visible()) {
+        EnsureLaidOut();
+        LayOut(layout);
+        return;
+    }
+    // The layout puts the page back at its top: a re-centring asked before it is void.
+    waiting_.layout = layout;
+    waiting_.scroll_anchor.reset();
+}
+
+bool FullTextView::LayoutWaits() const { return waiting_.layout && !w.AllWordModePicture.visible(); }
+
+void FullTextView::EnsureLaidOut() {
+    if (!waiting_.layout) return;
+    const Waiting due = std::exchange(waiting_, {});
+    LayOut(*due.layout);
+    ShowScrollBar();
+    if (due.scroll_anchor) ScrollToLabel(*due.scroll_anchor);
+    if (due.toolbar) PlaceToolbar();
+}
 
 void FullTextView::LayOut(Layout layout) {
     w.AllWordMainPicture.setLeft(0);
@@ -184,6 +207,9 @@ void FullTextView::ApplyLayoutChoice() {
 }
 
 void FullTextView::ShowScrollBar() {
+    // A waiting layout shows or hides the scroll bar itself when it runs.
+    if (LayoutWaits()) return;
+    EnsureLaidOut();
     const bool taller = w.AllWordMainPicture.height() > w.AllWordTextPicture.height();
     for (forms::Control* c : std::initializer_list<forms::Control*>{&w.AllWordUpCommand, &w.AllWordDownCommand,
                                                                     &w.AllWordMoveImage, &w.AllWordVScrollImage})
@@ -204,6 +230,16 @@ void FullTextView::AllChineseCheckLabel_Click() {
 }
 
 void FullTextView::ArrangeTextToolbar() {
+    // The translation page's buttons are placed here too: shown, it needs the thumb now.
+    if (LayoutWaits() && !w.TextModePicture.visible()) {
+        waiting_.toolbar = true;
+        return;
+    }
+    EnsureLaidOut();
+    PlaceToolbar();
+}
+
+void FullTextView::PlaceToolbar() {
     const bool thumb = w.AllWordMoveImage.visible();
     w.AllSetImage.setLeft(w.TextModeShape.left() + w.TextModeShape.width() - (thumb ? 700 : 560));
     w.AllReadCommand.setLeft(w.TextModePicture.width() - (thumb ? 3215 : 3095));

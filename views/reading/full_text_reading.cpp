@@ -80,6 +80,7 @@ void FullTextView::AllVoiceImage_Click(int index) {
 }
 
 void FullTextView::Timer5_Timer() {
+    EnsureLaidOut();
     w.Timer5.setEnabled(false);
     const int sentences = engine_.SentenceCount();
 
@@ -118,10 +119,19 @@ void FullTextView::Timer5_Timer() {
 }
 
 void FullTextView::ScrollFullTextToSentence() {
+    if (LayoutWaits()) {
+        waiting_.scroll_anchor = w.AllWordOffset;
+        return;
+    }
+    EnsureLaidOut();
+    ScrollToLabel(w.AllWordOffset);
+}
+
+void FullTextView::ScrollToLabel(int anchor) {
     const forms::Twips frame = w.AllWordTextPicture.height();
     const forms::Twips page = w.AllWordMainPicture.height();
-    if (page <= frame || !w.AllWordTextLabel.exists(w.AllWordOffset)) return;
-    w.AllWordMainPicture.setTop(frame / 2 - w.AllWordTextLabel(w.AllWordOffset).top());
+    if (page <= frame || !w.AllWordTextLabel.exists(anchor)) return;
+    w.AllWordMainPicture.setTop(frame / 2 - w.AllWordTextLabel(anchor).top());
     Scroller().PlaceThumb();
     if (w.AllWordMainPicture.top() < frame - page) {
         w.AllWordMainPicture.setTop(frame - page);

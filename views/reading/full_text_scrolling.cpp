@@ -11,6 +11,7 @@ constexpr int kKeyDown = 40;
 }  // namespace
 
 PageScroller FullTextView::Scroller() {
+    EnsureLaidOut();
     return {w.AllWordTextPicture, w.AllWordMainPicture, w.AllWordMoveImage, w.AllWordUpCommand, w.AllWordDownCommand};
 }
 
@@ -30,6 +31,7 @@ void FullTextView::AllWordDownCommand_Click() {
 
 void FullTextView::Combo2_KeyDown(int& keyCode, int /*shift*/) {
     // The arrows scroll only while the page has a scroll bar; the key goes on either way.
+    EnsureLaidOut();
     if (!w.AllWordMoveImage.visible()) return;
     PageScroller bar = Scroller();
     if (keyCode == kKeyUp) bar.StepUp();

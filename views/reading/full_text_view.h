@@ -4,8 +4,12 @@
 // sentence, show the word card and mark key words; the page's own scroll bar and key sink.
 //
 // The engine builds the labels when a lesson loads and calls the layouts, the re-centring and the
-// toolbar through its hooks; this class only places, shows and answers them. It does not open the
+// toolbar through its hooks; this class only places, shows and answers them. A layout asked for
+// while the page is hidden waits, with the re-centring and toolbar asked after it, until the page
+// shows or something reads its geometry (EnsureLaidOut): measuring every word of a lesson is the
+// costliest part of opening one, and most lessons are read on another page. It does not open the
 // settings menu itself: the frame fills PopupAllModeSet with the menu holder's pop-up.
+#include <optional>
 #include <string_view>
 
 #include "engine/hooks.h"
@@ -47,6 +51,9 @@ public:
     void AllChineseCheckLabel_Click();
     // Places the toolbars of the full-text and translation pages by whether the full-text thumb shows.
     void ArrangeTextToolbar();
+    // Runs the layout, with its scroll bar, re-centring and toolbar, that waits for the page to show;
+    // nothing when none waits. The page's showing and every reader of its geometry call it first.
+    void EnsureLaidOut();
 
     // --- full_text_reading.cpp ---
     void AllReadCommand_Click();
@@ -76,6 +83,12 @@ public:
 private:
     enum class Layout { EnglishChinese, EnglishOnly, Prose };
     void LayOut(Layout layout);
+    // The layout now on a page that shows, or when it shows: a later layout replaces a waiting one.
+    void RequestLayout(Layout layout);
+    // A layout waits and the page is hidden: what depends on the layout waits too.
+    bool LayoutWaits() const;
+    void ScrollToLabel(int anchor);
+    void PlaceToolbar();
     // The layout the Chinese switch and the book call for.
     void ApplyLayoutChoice();
     void ShowScrollBar();
@@ -105,6 +118,15 @@ private:
         bool pause_timer = false;  // a pause between two readings was running
     };
     HeldReading held_;
+    // What waits for the page to show, run in this order: the layout and its scroll bar (every caller
+    // shows or hides the scroll bar right after a layout), the re-centring on the label the current
+    // sentence had then, the toolbar. Only the layout is ever waiting alone.
+    struct Waiting {
+        std::optional<Layout> layout;
+        std::optional<int> scroll_anchor;
+        bool toolbar = false;
+    };
+    Waiting waiting_;
 };
 
 }  // namespace reading

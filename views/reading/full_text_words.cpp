@@ -14,6 +14,7 @@ namespace reading {
 
 void FullTextView::AllWordTextLabel_MouseUp(int index, int button, int /*shift*/, forms::Twips /*x*/,
                                             forms::Twips /*y*/) {
+    EnsureLaidOut();
     const int sentence = SentenceOfLabel(index);
     if (sentence == 0 || !w.AllWordTextLabel.exists(index)) return;
     forms::Label& label = w.AllWordTextLabel(index);
@@ -76,6 +77,7 @@ void FullTextView::ToggleKeyWord(forms::Label& label) {
 }
 
 void FullTextView::AllWordTextLabel_DblClick(int index) {
+    EnsureLaidOut();
     if (w.AllChineseCheck != 0) return;
     const int sentence = SentenceOfLabel(index);
     if (sentence == 0) return;
