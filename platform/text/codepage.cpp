@@ -17,7 +17,9 @@ constexpr const char* kUtf16Native = std::endian::native == std::endian::little 
 // Outcome of converting one byte sequence on its own.
 enum class Conversion { Char, Incomplete, Invalid };
 
-class Converter {
+}  // namespace
+
+class CodePage::Converter {
 public:
     explicit Converter(unsigned number) {
         for (const std::string& name : {"CP" + std::to_string(number), "WINDOWS-" + std::to_string(number)}) {
@@ -54,18 +56,19 @@ private:
     iconv_t cd_ = reinterpret_cast<iconv_t>(-1);
 };
 
-}  // namespace
+CodePage::CodePage(unsigned number) : number_(number) {}
+CodePage::~CodePage() = default;
 
 CodePage* CodePage::Build(unsigned number) {
-    Converter conv(number);
-    if (!conv.ok()) return nullptr;
+    auto conv = std::make_unique<Converter>(number);
+    if (!conv->ok()) return nullptr;
     auto* page = new CodePage(number);
     page->single_.fill(kNoChar);
     bool any_lead = false;
     for (unsigned b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         char16_t unit = 0;
-        const Conversion c = conv.Convert(&byte, 1, unit);
+        const Conversion c = conv->Convert(&byte, 1, unit);
         if (c == Conversion::Char && unit != kNoChar) page->single_[b] = unit;
         if (c == Conversion::Incomplete) page->lead_[b] = any_lead = true;
     }
@@ -73,17 +76,21 @@ CodePage* CodePage::Build(unsigned number) {
     for (unsigned b = 0; b < 0x80; ++b)
         if (page->single_[b] != b) page->ascii_compatible_ = false;
     if (any_lead) {
-        page->pairs_.assign(65536, kNoChar);
-        for (unsigned lead = 0; lead < 256; ++lead) {
-            if (!page->lead_[lead]) continue;
-            for (unsigned trail = 0; trail < 256; ++trail) {
-                const unsigned char pair[2] = {static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)};
-                char16_t unit = 0;
-                if (conv.Convert(pair, 2, unit) == Conversion::Char && unit != kNoChar) page->pairs_[lead << 8 | trail] = unit;
-            }
-        }
+        page->pairs_ = std::make_unique<std::atomic<std::uint32_t>[]>(65536);
+        page->converter_ = std::move(conv);
     }
     return page;
+}
+
+char16_t CodePage::ConvertPair(unsigned char lead, unsigned char trail) const {
+    const std::lock_guard lock(convert_mutex_);
+    std::atomic<std::uint32_t>& slot = pairs_[static_cast<std::size_t>(lead) << 8 | trail];
+    if (const std::uint32_t known = slot.load(std::memory_order_relaxed); known != 0) return static_cast<char16_t>(known);
+    const unsigned char pair[2] = {lead, trail};
+    char16_t unit = 0;
+    const char16_t c = converter_->Convert(pair, 2, unit) == Conversion::Char && unit != kNoChar ? unit : kNoChar;
+    slot.store(kConverted | c, std::memory_order_release);
+    return c;
 }
 
 namespace {

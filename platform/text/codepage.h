@@ -1,9 +1,13 @@
 #pragma once
-// Windows code pages, single- and double-byte, as lookup tables that iconv fills once per code page,
-// so decoding costs a table lookup per byte. The code page 936 codec and the RTF reader (which meets
+// Windows code pages, single- and double-byte, as lookup tables that iconv fills once per code page
+// (a double-byte page's pairs each when first met), so decoding costs a table lookup per byte. The code page 936 codec and the RTF reader (which meets
 // other code pages in documents from other writers) decode through it. It does not encode.
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +21,7 @@ public:
 
     // The code page `number` (936, 1252, ...), built on first use and kept for the run; nullptr when
     // iconv does not know it, and then nothing is kept, so the numbers a document names cannot fill
-    // memory. Safe to call from any thread.
+    // memory. Safe to call from any thread, as are the lookups of the page it returns.
     static const CodePage* Find(unsigned number);
     // How many code pages are kept, for tests and diagnostics.
     static std::size_t KeptCount();
@@ -28,20 +32,34 @@ public:
     bool IsLeadByte(unsigned char b) const { return lead_[b]; }
     // The character of byte `b` alone; kNoChar for a lead byte or a byte without a character.
     char16_t Single(unsigned char b) const { return single_[b]; }
-    // The character of a lead and a trail byte; kNoChar when the pair has none.
+    // The character of a lead and a trail byte; kNoChar when the pair has none. A pair is converted
+    // when first asked for: a document meets a few hundred of a page's 20,000 pairs, and converting
+    // them all cost every start of the programs milliseconds.
     char16_t Pair(unsigned char lead, unsigned char trail) const {
-        return pairs_.empty() ? kNoChar : pairs_[static_cast<std::size_t>(lead) << 8 | trail];
+        if (!lead_[lead]) return kNoChar;
+        const std::uint32_t known = pairs_[static_cast<std::size_t>(lead) << 8 | trail].load(std::memory_order_acquire);
+        return known != 0 ? static_cast<char16_t>(known) : ConvertPair(lead, trail);
     }
 
+    ~CodePage();
+
 private:
-    explicit CodePage(unsigned number) : number_(number) {}
+    class Converter;
+
+    explicit CodePage(unsigned number);
     static CodePage* Build(unsigned number);
+    char16_t ConvertPair(unsigned char lead, unsigned char trail) const;
 
     unsigned number_;
     bool ascii_compatible_ = false;
     std::array<char16_t, 256> single_{};
     std::array<bool, 256> lead_{};
-    std::vector<char16_t> pairs_;  // 65536 entries indexed lead << 8 | trail; empty for single-byte pages
+    // Double-byte pages: 65536 entries indexed lead << 8 | trail, 0 until the pair is converted, then
+    // kConverted | its character (kNoChar when it has none); converted under the mutex, read without.
+    static constexpr std::uint32_t kConverted = 0x10000;
+    std::unique_ptr<std::atomic<std::uint32_t>[]> pairs_;
+    std::unique_ptr<Converter> converter_;
+    mutable std::mutex convert_mutex_;
 };
 
 // Decodes the bytes of a code page into UTF-16 as they arrive, holding a lead byte until its trail

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/text/codepage.h"
 #include "platform/text/substr.h"
 #include "tests/text/files.h"
@@ -66,6 +70,29 @@ TEST(CodePage, UnknownCodePageIsNotFound) {
     EXPECT_EQ(CodePage::Find(4242), nullptr);
     ASSERT_NE(CodePage::Find(1252), nullptr);
     EXPECT_EQ(CodePage::Find(1252)->Single(0xE9), u'é');
+}
+
+TEST(CodePage, PairsMetFirstByManyThreadsAtOnceDecodeAlike) {
+    // Big5, which nothing else here reads: its pairs are converted as these threads first meet them.
+    const CodePage* big5 = CodePage::Find(950);
+    ASSERT_NE(big5, nullptr);
+    std::string bytes;
+    for (unsigned lead = 0xA4; lead <= 0xC6; ++lead)
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            bytes += static_cast<char>(lead);
+            bytes += static_cast<char>(trail);
+        }
+    std::vector<std::u16string> texts(4);
+    std::vector<std::thread> threads;
+    for (std::u16string& text : texts)
+        threads.emplace_back([&bytes, &text, big5] {
+            ByteDecoder decoder(*big5, text);
+            decoder.Put(bytes);
+            decoder.Flush();
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(texts[0].substr(0, 2), u"一乙");  // A4 40, A4 41
+    for (const std::u16string& text : texts) EXPECT_EQ(text, texts[0]);
 }
 
 }  // namespace
