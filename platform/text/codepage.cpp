@@ -4,6 +4,8 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstdlib>
+#include <new>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,7 +64,7 @@ CodePage::~CodePage() = default;
 CodePage* CodePage::Build(unsigned number) {
     auto conv = std::make_unique<Converter>(number);
     if (!conv->ok()) return nullptr;
-    auto* page = new CodePage(number);
+    std::unique_ptr<CodePage> page(new CodePage(number));
     page->single_.fill(kNoChar);
     bool any_lead = false;
     for (unsigned b = 0; b < 256; ++b) {
@@ -76,15 +78,18 @@ CodePage* CodePage::Build(unsigned number) {
     for (unsigned b = 0; b < 0x80; ++b)
         if (page->single_[b] != b) page->ascii_compatible_ = false;
     if (any_lead) {
-        page->pairs_ = std::make_unique<std::atomic<std::uint32_t>[]>(65536);
+        page->pairs_.reset(static_cast<std::uint32_t*>(std::calloc(65536, sizeof(std::uint32_t))));
+        if (!page->pairs_) throw std::bad_alloc();
         page->converter_ = std::move(conv);
     }
-    return page;
+    return page.release();
 }
+
+void CodePage::Free::operator()(std::uint32_t* p) const { std::free(p); }
 
 char16_t CodePage::ConvertPair(unsigned char lead, unsigned char trail) const {
     const std::lock_guard lock(convert_mutex_);
-    std::atomic<std::uint32_t>& slot = pairs_[static_cast<std::size_t>(lead) << 8 | trail];
+    std::atomic_ref slot(pairs_[static_cast<std::size_t>(lead) << 8 | trail]);
     if (const std::uint32_t known = slot.load(std::memory_order_relaxed); known != 0) return static_cast<char16_t>(known);
     const unsigned char pair[2] = {lead, trail};
     char16_t unit = 0;

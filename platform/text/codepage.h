@@ -37,7 +37,8 @@ public:
     // them all cost every start of the programs milliseconds.
     char16_t Pair(unsigned char lead, unsigned char trail) const {
         if (!lead_[lead]) return kNoChar;
-        const std::uint32_t known = pairs_[static_cast<std::size_t>(lead) << 8 | trail].load(std::memory_order_acquire);
+        const std::uint32_t known =
+            std::atomic_ref(pairs_[static_cast<std::size_t>(lead) << 8 | trail]).load(std::memory_order_acquire);
         return known != 0 ? static_cast<char16_t>(known) : ConvertPair(lead, trail);
     }
 
@@ -55,9 +56,13 @@ private:
     std::array<char16_t, 256> single_{};
     std::array<bool, 256> lead_{};
     // Double-byte pages: 65536 entries indexed lead << 8 | trail, 0 until the pair is converted, then
-    // kConverted | its character (kNoChar when it has none); converted under the mutex, read without.
+    // kConverted | its character (kNoChar when it has none); written under the mutex, read atomically
+    // without it. Zeroed by calloc, so only the memory of pairs met is ever touched.
     static constexpr std::uint32_t kConverted = 0x10000;
-    std::unique_ptr<std::atomic<std::uint32_t>[]> pairs_;
+    struct Free {
+        void operator()(std::uint32_t* p) const;
+    };
+    std::unique_ptr<std::uint32_t[], Free> pairs_;
     std::unique_ptr<Converter> converter_;
     mutable std::mutex convert_mutex_;
 };
