@@ -10,13 +10,16 @@
 //   bar     - the bar's path: the same player, a 30 ms timer, stopping at or past the end.
 // The figure is the position read just after the pause less the end time. A run passes when the
 // project's p95 is within 10 % of the bare player's (and the bar's of bare30's) and no stop of
-// either is later than 30 ms (bar: 60 ms, two ticks) past the end: see *_ok (1 passes).
+// either is later than 30 ms (bar: 60 ms, two ticks) past the end: see *_ok (1 passes). Each
+// player reads one stretch untimed first; a stretch on which a player stood still is read again
+// (`stalls` counts them).
 // Run it on the sound card the programs play on, or on the virtual one:
 //   bash scripts/with-sound-card build/bench/bench_qt_watcher
 // SORVANE_BENCH_STOPS sets the stretches per run (100).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -77,29 +80,45 @@ void BM_WatcherStop(benchmark::State& state) {
     model.setUrl(path.toStdU16String());
     runUntil([&] { return model.playState() != media::PlayState::Opening; }, 5000);
 
+    const auto bareWay = [&](benchmedia::Stretch s, int poll_ms) {
+        const bool stopped = bare.playStretch(s, poll_ms);
+        return pastEnd_ms(stopped, bare.position_s(), s);
+    };
+    const auto modelWay = [&](benchmedia::Stretch s, int poll_ms, bool at_end) {
+        const bool stopped = benchmedia::playModelStretch(host, model, s, poll_ms, at_end);
+        return pastEnd_ms(stopped, model.position_s().value_or(0), s);
+    };
+    // Untimed: the first reading of a player just made waits for the sound server to start its
+    // stream (on the virtual card about a second, which the trainer's player takes for a stall).
+    bareWay(benchmedia::stretch(0), 10);
+    modelWay(benchmedia::stretch(0), 10, false);
+
     std::vector<double> ways[4];  // bare, project, bare30, bar
+    int stalls = 0;
     int i = 0;
     for (auto _ : state) {
         const benchmedia::Stretch s = benchmedia::stretch(i++);
-        const auto bareWay = [&](int poll_ms) {
-            const bool stopped = bare.playStretch(s, poll_ms);
-            return pastEnd_ms(stopped, bare.position_s(), s);
-        };
-        const auto modelWay = [&](int poll_ms, bool at_end) {
-            const bool stopped = benchmedia::playModelStretch(host, model, s, poll_ms, at_end);
-            return pastEnd_ms(stopped, model.position_s().value_or(0), s);
-        };
-        const double past[4] = {bareWay(10), modelWay(10, false), bareWay(30), modelWay(30, true)};
-        static const char* const stood_still[4] = {
-            "the bare player stood still (10 ms poll)", "the trainer's player stood still",
-            "the bare player stood still (30 ms poll)", "the bar's player stood still"};
-        for (int w = 0; w < 4; ++w) {
-            if (std::isnan(past[w])) {
-                state.SkipWithError(stood_still[w]);
+        // A stretch on which a player stood still (the sound server held its stream; the virtual
+        // card's does now and then, to the bare player as well) is stopped the four ways again.
+        double past[4];
+        for (int tries = 1;; ++tries) {
+            past[0] = bareWay(s, 10);
+            past[1] = modelWay(s, 10, false);
+            past[2] = bareWay(s, 30);
+            past[3] = modelWay(s, 30, true);
+            const int still = static_cast<int>(std::find_if(past, past + 4, [](double p) { return std::isnan(p); }) - past);
+            if (still == 4) break;
+            ++stalls;
+            static const char* const stood_still[4] = {
+                "the bare player stood still (10 ms poll)", "the trainer's player stood still",
+                "the bare player stood still (30 ms poll)", "the bar's player stood still"};
+            qWarning("stretch %d: %s", i - 1, stood_still[still]);
+            if (tries == 3) {
+                state.SkipWithError(stood_still[still]);
                 return;
             }
-            ways[w].push_back(past[w]);
         }
+        for (int w = 0; w < 4; ++w) ways[w].push_back(past[w]);
     }
     const benchmedia::Spread bare10 = benchmedia::spread(ways[0]), project = benchmedia::spread(ways[1]),
                              bare30 = benchmedia::spread(ways[2]), bar = benchmedia::spread(ways[3]);
@@ -112,6 +131,7 @@ void BM_WatcherStop(benchmark::State& state) {
     state.counters["bar_p95_ms"] = bar.p95;
     state.counters["bar_max_ms"] = bar.max;
     state.counters["bar_ratio"] = bare30.p95 > 0 ? bar.p95 / bare30.p95 : 0;
+    state.counters["stalls"] = stalls;
     state.counters["bar_ok"] = bare30.p95 > 0 && bar.p95 <= 1.10 * bare30.p95 && bar.max <= 60;
 }
 BENCHMARK(BM_WatcherStop)
