@@ -28,6 +28,16 @@ void Clock::arm(Timer& t) {
     t.armed_seq_ = ++seq_;
 }
 
+// A timer keeps its phase: the next tick is due one interval after the one that just ran, so a
+// real-time tick that comes a little late (the event loop wakes up to a millisecond after the due
+// time) does not push every later tick back; the 10 ms end-of-sentence watchers drifted to 10.5
+// ms and more that way. Late by a whole interval or more, it counts from now instead.
+void Clock::rearmAfterTick(Timer& t) {
+    const Ms next = t.due_ms_ + t.interval_ms_;
+    t.due_ms_ = next > now_ms_ ? next : now_ms_ + t.interval_ms_;
+    t.armed_seq_ = ++seq_;
+}
+
 Timer* Clock::earliestDue(Ms limit) const {
     Timer* best = nullptr;
     for (Timer* t : timers_) {
@@ -41,7 +51,7 @@ Timer* Clock::earliestDue(Ms limit) const {
 void Clock::advanceTo(Ms t) {
     while (Timer* timer = earliestDue(t)) {
         now_ms_ = std::max(now_ms_, timer->due_ms_);
-        arm(*timer);  // re-armed before the handler, so a handler that disables or re-times it wins
+        rearmAfterTick(*timer);  // before the handler, so a handler that disables or re-times it wins
         if (timer->Tick) timer->Tick();
     }
     now_ms_ = std::max(now_ms_, t);
@@ -59,7 +69,7 @@ void Clock::runDue(Ms t) {
         // A handler may have disabled, re-timed or destroyed a later timer of this batch.
         if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
         if (!timer->enabled_ || timer->due_ms_ > now_ms_) continue;
-        arm(*timer);
+        rearmAfterTick(*timer);
         if (timer->Tick) timer->Tick();
     }
 }

@@ -3,7 +3,8 @@
 //
 // Tests drive it in virtual time with advance(): each due tick runs at exactly its due time, in
 // order of due time and then of arming. The real host calls runDue() from its event loop with the
-// real elapsed time: each overdue timer ticks once, and missed ticks are not caught up.
+// real elapsed time: each overdue timer ticks once, and missed ticks are not caught up; a tick
+// that comes late by less than an interval keeps the timer's phase.
 // Timers tick only between handlers: nothing here is called from inside a tick but the handler.
 #include <cstdint>
 #include <functional>
@@ -54,7 +55,8 @@ public:
     void advance(Ms d) { advanceTo(now_ms_ + d); }
     void advanceTo(Ms t);
 
-    // Real time: sets now to t and ticks each overdue timer once, re-arming it from t.
+    // Real time: sets now to t and ticks each overdue timer once, re-arming it one interval after
+    // the due time it ticked for, or from t when that has passed too.
     void runDue(Ms t);
 
     // When the next enabled timer falls due, or -1 when none is armed (the real host sleeps until then).
@@ -65,6 +67,7 @@ private:
     void add(Timer* t) { timers_.push_back(t); }
     void remove(Timer* t);
     void arm(Timer& t);
+    void rearmAfterTick(Timer& t);
     Timer* earliestDue(Ms limit) const;
 
     Ms now_ms_ = 0;

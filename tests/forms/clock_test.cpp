@@ -149,6 +149,21 @@ TEST(Clock, RealTimeRunDoesNotCatchUpMissedTicks) {
     EXPECT_EQ(clock.nextDue(), 1100);
 }
 
+// A late real-time tick re-armed from its own time made every later tick that much later.
+TEST(Clock, RealTimeTickThatComesLateKeepsTheTimersPhase) {
+    Clock clock;
+    Timer t(clock);
+    TickTimes ticks;
+    ticks.watch(clock, t);
+    t.setInterval(10);
+    t.setEnabled(true);
+
+    for (Ms wake : {11, 21, 31, 42, 51}) clock.runDue(wake);  // the loop wakes up to 2 ms late
+
+    EXPECT_EQ(ticks.at, (std::vector<Ms>{11, 21, 31, 42, 51}));
+    EXPECT_EQ(clock.nextDue(), 60);
+}
+
 TEST(Clock, RealTimeRunSkipsATimerAnEarlierHandlerDisabled) {
     Clock clock;
     Timer first(clock), second(clock);
