@@ -77,10 +77,13 @@ struct Stretch {
     double start_s;
     double end_s;
 };
-// Stretch i: 0.2-0.6 s long, spread over the recording.
+// Stretch i: 0.2-0.6 s long, spread over the recording. The lengths step by a golden-ratio
+// fraction of a millisecond, so the ends fall anywhere between two ticks of a watcher started
+// with the reading: lengths of whole milliseconds put every end on one of ten places between two
+// 10 ms ticks, and a p95 then told more of where those ten places fell than of the tail.
 inline Stretch stretch(int i) {
     const double start = 0.5 + std::fmod(i * 0.737, kLength_s - 2.0);
-    return {start, start + 0.2 + std::fmod(i * 0.053, 0.4)};
+    return {start, start + 0.2 + std::fmod(i * 0.053618034, 0.4)};
 }
 
 // Runs the event loop until `done`; false after `guard_ms` (a hang, not a figure).

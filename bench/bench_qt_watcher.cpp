@@ -68,8 +68,15 @@ void BM_WatcherStop(benchmark::State& state) {
         state.SkipWithError("ffmpeg could not make the medium");
         return;
     }
-    benchmedia::BarePlaybin bare(path);
-    if (!bare.ok()) {
+    // The bare player has no way out when the sound server holds its stream for good: it is
+    // made anew, as the trainer's player makes a new pipeline.
+    std::unique_ptr<benchmedia::BarePlaybin> bare;
+    const auto newBare = [&] {
+        bare.reset();
+        bare = std::make_unique<benchmedia::BarePlaybin>(path);
+        return bare->ok();
+    };
+    if (!newBare()) {
         state.SkipWithError("the bare player could not open the medium");
         return;
     }
@@ -81,8 +88,8 @@ void BM_WatcherStop(benchmark::State& state) {
     runUntil([&] { return model.playState() != media::PlayState::Opening; }, 5000);
 
     const auto bareWay = [&](benchmedia::Stretch s, int poll_ms) {
-        const bool stopped = bare.playStretch(s, poll_ms);
-        return pastEnd_ms(stopped, bare.position_s(), s);
+        const bool stopped = bare->playStretch(s, poll_ms);
+        return pastEnd_ms(stopped, bare->position_s(), s);
     };
     const auto modelWay = [&](benchmedia::Stretch s, int poll_ms, bool at_end) {
         const bool stopped = benchmedia::playModelStretch(host, model, s, poll_ms, at_end);
@@ -99,7 +106,8 @@ void BM_WatcherStop(benchmark::State& state) {
     for (auto _ : state) {
         const benchmedia::Stretch s = benchmedia::stretch(i++);
         // A stretch on which a player stood still (the sound server held its stream; the virtual
-        // card's does now and then, to the bare player as well) is stopped the four ways again.
+        // card's does now and then, to the bare player as well) is stopped the four ways again,
+        // by a new bare player if it was the bare one (after one untimed stretch, as at the start).
         double past[4];
         for (int tries = 1;; ++tries) {
             past[0] = bareWay(s, 10);
@@ -115,6 +123,10 @@ void BM_WatcherStop(benchmark::State& state) {
             qWarning("stretch %d: %s", i - 1, stood_still[still]);
             if (tries == 3) {
                 state.SkipWithError(stood_still[still]);
+                return;
+            }
+            if ((std::isnan(past[0]) || std::isnan(past[2])) && (!newBare() || std::isnan(bareWay(s, 10)))) {
+                state.SkipWithError("a new bare player could not play");
                 return;
             }
         }
