@@ -110,14 +110,16 @@ void BM_WatcherStop(benchmark::State& state) {
         // by a new bare player if it was the bare one (after one untimed stretch, as at the start).
         double past[4];
         bool read = false;
-        for (int tries = 1; tries <= 3 && !read; ++tries) {
+        for (int tries = 0; tries < 3; ++tries) {
             past[0] = bareWay(s, 10);
             past[1] = modelWay(s, 10, false);
             past[2] = bareWay(s, 30);
             past[3] = modelWay(s, 30, true);
             const int still = static_cast<int>(std::find_if(past, past + 4, [](double p) { return std::isnan(p); }) - past);
-            read = still == 4;
-            if (read) break;
+            if (still == 4) {
+                read = true;
+                break;
+            }
             ++stalls;
             static const char* const stood_still[4] = {
                 "the bare player stood still (10 ms poll)", "the trainer's player stood still",
