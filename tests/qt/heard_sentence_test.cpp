@@ -226,7 +226,11 @@ TEST_P(HeardMediumTest, RepeatIsHeardTwiceWithThePauseSilentBetween) {
 INSTANTIATE_TEST_SUITE_P(Media, HeardMediumTest,
                          ::testing::Values(Medium{"wav", nullptr}, Medium{"mp3_cbr_ffmpeg_tag", "noise-cbr.mp3"},
                                            Medium{"mp3_vbr_ffmpeg_tag", "noise-vbr.mp3"},
-                                           Medium{"mp3_lame_tag", "noise-lame.mp3"}, Medium{"wmv", "noise.wmv"}),
+                                           Medium{"mp3_lame_tag", "noise-lame.mp3"},
+                                           Medium{"mp3_mpeg2_untagged_large_id3", "noise-lame-untagged-id3.mp3"},
+                                           Medium{"mp3_crc_lame_tag", "noise-lame-crc.mp3"},
+                                           Medium{"mp3_mpeg2_5_untagged_gstreamer", "noise-gst-8k.mp3"},
+                                           Medium{"wmv", "noise.wmv"}, Medium{"wmv_22_khz", "noise-22k.wmv"}),
                          [](const ::testing::TestParamInfo<Medium>& row) { return std::string(row.param.name); });
 
 // The bar reads each sentence of its lesson once and moves on, the same lesson again and again.
