@@ -2,8 +2,11 @@
 
 function(sorvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Wno-missing-field-initializers  # design tables name only the fields they set
-    -Wno-restrict)  # GCC 12 reports false overlaps inside std::basic_string at -O2 (its bug 105329)
+    -Wno-missing-field-initializers)  # design tables name only the fields they set
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false overlaps inside std::basic_string at -O2 (its bug 105329).
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(SORVANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
