@@ -20,7 +20,8 @@ struct Mp3Start {
     int rate_hz = 0;
     int samples_per_frame = 0;  // 1152 for MPEG-1, 576 for MPEG-2 and 2.5
     Mp3Tag tag = Mp3Tag::None;
-    // The audio frames the tag counts (the tag's own frame not among them), when it counts them.
+    // The frames the tag counts, when it counts them (LAME leaves the tag's own frame out,
+    // GStreamer's xingmux counts it).
     std::optional<std::int64_t> frames;
     // The samples the encoder put in front of the source's first, where the tag says (LAME's
     // extension, which ffmpeg writes too); a 0 there says nothing.
