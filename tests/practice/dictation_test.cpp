@@ -43,8 +43,18 @@ TEST_F(Dictation, AWordIsJudgedWhenATerminatorFollowsIt) {
         {"case ignored, comma", u"GOOD,", 3, u"", u"100", "type.wav"},
         {"wrong word", u"gold.", 1, u"gold", u"97", "wrong.wav"},
         {"terminator before the word's length stays typed", u"go.", 1, u"go.", u"100", "type.wav"},
-        {"a leading space is part of the word", u" good ", 1, u" good", u"97", "wrong.wav"},
         {"the key after a wrong word starts it again", u"gold.good?", 3, u"", u"97", "type.wav"},
+        // Fault mended: a blank typed before the word (the space the pass notice asks for) made it
+        // wrong, and full-width input from a Chinese input method never ended a word or matched one.
+        {"blanks before the word", u"  good ", 3, u"", u"100", "type.wav"},
+        {"a blank alone stays typed", u" ", 1, u" ", u"100", "type.wav"},
+        {"blank-led wrong word kept as typed", u" gold ", 1, u" gold", u"97", "wrong.wav"},
+        {"full-width word and blank", u"ｇｏｏｄ　", 3, u"", u"100", "type.wav"},
+        {"full-width capitals and comma", u"ＧＯＯＤ，", 3, u"", u"100", "type.wav"},
+        {"Chinese full stop", u"good。", 3, u"", u"100", "type.wav"},
+        {"full-width question mark after a full-width blank", u"　ｇｏｏｄ？", 3, u"", u"100", "type.wav"},
+        {"full-width wrong word", u"ｇｏｌｄ！", 1, u"ｇｏｌｄ", u"97", "wrong.wav"},
+        {"other Chinese marks end nothing", u"good、", 1, u"good、", u"100", "type.wav"},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,10 +73,10 @@ TEST_F(Dictation, AWordIsJudgedWhenATerminatorFollowsIt) {
             EXPECT_EQ(w.WriteWordText.left(), w.WriteWordLabel(3).left());
             EXPECT_EQ(w.WriteWordText.width(), w.WriteWordLabel(3).width() + 15);
         }
-        if (c.box_text == u"gold") {
+        if (c.score == u"97") {
             // Selected whole, so the next key replaces it.
             EXPECT_EQ(w.WriteWordText.selStart(), 0);
-            EXPECT_EQ(w.WriteWordText.selLength(), 4);
+            EXPECT_EQ(w.WriteWordText.selLength(), static_cast<int>(c.box_text.size()));
             EXPECT_EQ(w.WrongCountLabel, u"1");
         }
         EXPECT_TRUE(app.NewNotices().empty());

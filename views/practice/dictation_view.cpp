@@ -8,6 +8,7 @@
 #include "engine/content/lesson_text.h"
 #include "engine/content/settings_text.h"
 #include "platform/host.h"
+#include "platform/text/typed_text.h"
 #include "views/practice/dictation_progress.h"
 #include "views/practice/page_sounds.h"
 #include "views/practice/results_panel.h"
@@ -85,26 +86,31 @@ void DictationView::WriteWordText_Change() {
     if (typed.empty()) return;
     const bool on_word = w.WriteWordIndex >= 1 && w.WriteWordLabel.exists(w.WriteWordIndex);
     const std::u16string word = on_word ? w.WriteWordLabel(w.WriteWordIndex).caption() : std::u16string();
+    // Judged as read: full-width forms as their ASCII, and the blanks before the word left out (the
+    // pass notice asks for a space that may land in this box).
+    const std::u16string folded = text::FoldTyped(typed);
+    const std::u16string_view judged = text::WithoutLeadingBlanks(folded);
 
     if (stripping_terminator_) {
         // The text left after the terminator is judged by the change that removed it; here it
         // only counts as typing.
-        if (!EndsWord(typed, word)) PlayPageSound(w, kTypeSound);
+        if (!EndsWord(judged, word)) PlayPageSound(w, kTypeSound);
         return;
     }
-    if (!on_word || !EndsWord(typed, word)) {
+    if (!on_word || !EndsWord(judged, word)) {
         PlayPageSound(w, kTypeSound);
         return;
     }
 
-    const std::u16string attempt = typed.substr(0, typed.size() - 1);
+    const std::u16string_view attempt = judged.substr(0, judged.size() - 1);
+    const bool right = SameIgnoringCase(attempt, word);
     stripping_terminator_ = true;
-    w.WriteWordText.setText(attempt);
+    w.WriteWordText.setText(typed.substr(0, typed.size() - 1));
     stripping_terminator_ = false;
     w.WordCuePicture.setVisible(false);
     w.WordPicture.setVisible(false);
 
-    if (SameIgnoringCase(attempt, word)) {
+    if (right) {
         NextDictationWord();
         w.WriteWordText.setText(u"");
         return;
