@@ -380,6 +380,37 @@ TEST_F(Dictation, ADoneFlagOtherThanOneIsDictatedAndScored) {
     EXPECT_EQ(w.CurrentSenIndex, 2);
 }
 
+// Fault mended: on a one-letter word the box was as wide as the word, about 6 pixels, and what
+// was typed into it could not be seen.
+TEST_F(Dictation, TheBoxShowsAFewLettersOnAnyWordAndLeavesTheWordsInPlace) {
+    app.WriteLesson(kPlainBook, 1, LessonOf({u"^I$i$^ ^am$am$^ ^a$a$^ ^student$student$^.^#我是学生#0#1###"}));
+    app.OpenLesson(1);
+    const forms::Twips three_letters = 3 * w.WriteWordLabel(0).width();
+    std::vector<forms::Twips> lefts;
+    for (int k = 1; k <= 8; ++k) lefts.push_back(w.WriteWordLabel(k).left());
+
+    const struct {
+        const char* word;
+        int label;
+        forms::Twips width;
+    } stops[] = {{"I", 1, three_letters}, {"am", 3, three_letters}, {"a", 5, three_letters},
+                 {"student", 7, w.WriteWordLabel(7).width() + 15}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.word);
+        ASSERT_EQ(w.WriteWordIndex, stop.label);
+        EXPECT_EQ(w.WriteWordText.left(), w.WriteWordLabel(stop.label).left());
+        EXPECT_EQ(w.WriteWordText.top(), w.WriteWordLabel(stop.label).top());
+        EXPECT_EQ(w.WriteWordText.width(), stop.width);
+        app.Type(std::u16string(text::FromUtf8(stop.word)) + u" ");
+    }
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.WriteWordLabel(k).left(), lefts[static_cast<std::size_t>(k - 1)]) << k;
+
+    // A short word at the page's right edge: the box stays inside the page.
+    w.WriteWordLabel(1).setLeft(w.WriteWordModePicture.width() - 100);
+    app.dictation.WriteRestCommand_Click();
+    EXPECT_EQ(w.WriteWordText.left() + w.WriteWordText.width(), w.WriteWordModePicture.width());
+}
+
 TEST_F(Dictation, TheProgressBoxFollowsItsCaptionRightAligned) {
     app.OpenLesson(1);
     w.Label1(27).setCaption(u"12 / 140");

@@ -12,6 +12,7 @@
 #include "views/practice/dictation_progress.h"
 #include "views/practice/page_sounds.h"
 #include "views/practice/results_panel.h"
+#include "views/practice/typing_box.h"
 #include "views/practice/word_cue.h"
 
 namespace practice {
@@ -140,11 +141,10 @@ void DictationView::NextDictationWord() {
     for (int i = left_word + 1; i <= w.WriteWordLabel.ubound(); ++i) {
         if (!w.WriteWordLabel.exists(i) || !w.WriteWordLine.exists(i) || !w.WriteWordLine(i).visible()) continue;
         const forms::Label& label = w.WriteWordLabel(i);
-        w.WriteWordText.setLeft(label.left());
-        w.WriteWordText.setTop(label.top());
-        w.WriteWordText.setWidth(label.width() + kBoxExtraWidth);
-        w.WriteWordText.setHeight(label.height());
+        PlaceTypingBox(w.WriteWordText, label, label.width() + kBoxExtraWidth, w.WriteWordLabel(0));
         w.WriteWordIndex = i;
+        // Every way to a new sentence (keys, buttons, lists, tabs, after a notice) passes here.
+        TakeFocusBack(w, w.WriteWordText, trainer::WriteWordMode);
         return;
     }
     FinishSentence();

@@ -9,6 +9,7 @@
 #include "engine/content/relative_path.h"
 #include "platform/text/typed_text.h"
 #include "views/practice/page_sounds.h"
+#include "views/practice/typing_box.h"
 
 namespace practice {
 
@@ -170,12 +171,10 @@ void FillInView::ShowFillInWord() {
     // The typing box takes the hidden word's place.
     forms::TextBox& box = w.CurrentWordWriteText;
     const forms::Label& word = w.SenWordLabel(k);
-    box.setLeft(word.left());
-    box.setTop(word.top());
-    box.setWidth(word.width());
-    box.setHeight(word.height());
+    PlaceTypingBox(box, word, word.width(), w.SenWordLabel(0));
     box.setVisible(true);
     box.setText(u"");
+    TakeFocusBack(w, box, trainer::CurrentWordMode);
 }
 
 void FillInView::SetCue() {
