@@ -354,15 +354,41 @@ TEST_F(Dictation, ASentenceWithoutWordsCountsAsDoneSilentlyAndStays) {
     EXPECT_TRUE(app.NewNotices().empty());
 }
 
-TEST_F(Dictation, ASentenceWithoutWordsThatCompletesTheLessonMarksItsEntrySilently) {
+// Fault mended: a sentence without words that completed the lesson marked its results entry but
+// told the learner nothing and showed no results.
+TEST_F(Dictation, ASentenceWithoutWordsThatCompletesTheLessonSaysSoAndShowsTheResults) {
     app.WriteLesson(kPlainBook, 1, LessonOf({kYesDone, kNumbersOnly}));
     app.Write({u"SETTING", u"Results", std::u16string(kPlainBook) + u".dat"}, u"^☆Unit 1^☆Unit 2^");
     w.SetFraction = u"150";  // no score is ever reached: none is asked of this sentence
-    app.OpenLesson(1, 2);
-    EXPECT_TRUE(app.NewNotices().empty());
+    app.OpenLesson(1);
+    app.dictation.WriteNextCommand_Click();
+    const auto notices = app.NewNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, u"提示");
+    EXPECT_EQ(notices[0].text, u"本课已听写完成！");
     EXPECT_EQ(app.ResultsFile(), u"^★Unit 1^☆Unit 2^");
-    EXPECT_FALSE(w.ResultsPicture.visible());
+    EXPECT_TRUE(w.ResultsPicture.visible());
     EXPECT_EQ(w.CurrentSenIndex, 2);
+}
+
+// Fault mended: a sentence without words whose mark could not be stored said nothing.
+TEST_F(Dictation, ASentenceWithoutWordsWhoseMarkCannotBeStoredSaysSoOnce) {
+    app.WriteLesson(kPlainBook, 1, LessonOf({kHi, kNumbersOnly, kNo}));
+    app.OpenLesson(1);
+    MakeLessonFileUnwritable(app, 1);
+    // Its ending as it shows, then the redo of the page shown again, then a visit back.
+    app.dictation.WriteNextCommand_Click();
+    app.dictation.WriteRestCommand_Click();
+    app.dictation.WriteNextCommand_Click();
+    app.dictation.WriteBackCommand_Click();
+    const auto notices = app.NewNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, u"提示");
+    EXPECT_EQ(notices[0].text.rfind(u"本句的过关未能记录，不计入完成数。\r\n无法保存课文（", 0), 0u)
+        << ToUtf8ForTest(notices[0].text);
+    EXPECT_EQ(w.CurrentSenIndex, 2);
+    EXPECT_EQ(w.Label1(27).caption(), u"0 / 3");
+    std::filesystem::remove_all(app.At({u"Book", kPlainBook, u"1.dat"}));
 }
 
 TEST_F(Dictation, ADoneFlagOtherThanOneIsDictatedAndScored) {

@@ -156,10 +156,10 @@ void DictationView::FinishSentence() {
     // sentence without a word to type would otherwise be passed, written and left while the learner
     // reads on another page.
     if (w.ModeIndex != trainer::WriteWordMode || restarting_failed_) return;
-    // Nothing typed, nothing to judge: such a sentence counts as done, silently, and stays, so that
-    // Back and Next reach it like any other.
+    // Nothing typed, nothing to judge: such a sentence counts as done and stays, so that Back and
+    // Next reach it like any other.
     if (!HasWordToType()) {
-        if (!content::IsDone(w.SenDoneFlag) && !StorePass() && CountPass()) results.MarkLessonCompleted();
+        if (!content::IsDone(w.SenDoneFlag)) PassWithoutTyping();
         return;
     }
     // A done flag other than "1" counts as not done: the sentence is dictated and scored.
@@ -187,9 +187,7 @@ void DictationView::PassSentence() {
     // A pass counts only once its mark is in the lesson file: otherwise it is not counted, nothing
     // claims the lesson complete, and the learner is told.
     if (const std::optional<text::FileStatus> unstored = StorePass()) {
-        Notice(u"您的得分为" + w.SenFractionLabel + u"分，但本句的过关未能记录，不计入完成数。\r\n" +
-                   engine.LessonFileProblemText(*unstored),
-               u"提示");
+        Notice(u"您的得分为" + w.SenFractionLabel + u"分，但" + NotRecordedText(*unstored), u"提示");
         WriteNextCommand_Click();
         ResetScore();
         return;
@@ -200,6 +198,28 @@ void DictationView::PassSentence() {
         ResetScore();
         return;
     }
+    CompleteLesson();
+}
+
+void DictationView::PassWithoutTyping() {
+    // Quietly, unless the learner must know: the lesson completed, or a mark that cannot be kept.
+    // The hub and the page's redo both end such a sentence as it shows, so a failure is told once
+    // for the sentence, not at each of its endings.
+    if (const std::optional<text::FileStatus> unstored = StorePass()) {
+        const UnstoredSentence sentence{w.BookName, w.LessonNumber, w.CurrentSenIndex};
+        if (unstored_told_ != sentence) Notice(NotRecordedText(*unstored), u"提示");
+        unstored_told_ = sentence;
+        return;
+    }
+    unstored_told_.reset();
+    if (CountPass()) CompleteLesson();
+}
+
+std::u16string DictationView::NotRecordedText(const text::FileStatus& unstored) const {
+    return u"本句的过关未能记录，不计入完成数。\r\n" + engine.LessonFileProblemText(unstored);
+}
+
+void DictationView::CompleteLesson() {
     Notice(u"本课已听写完成！", u"提示");
     results.MarkLessonCompleted();
     results.ShowResults();
