@@ -13,7 +13,7 @@ constexpr std::u16string_view kHideChinese = u"隐藏中文";
 
 constexpr std::u16string_view kScoringRulesTitle = u"评分标准";
 constexpr std::u16string_view kScoringRules =
-    u"听写中使用渐进提示一次扣除1分，使用直接提示一次扣除5分，错误一次扣除3分，最后得分高于设定的过关分数即可完成本句听写。";
+    u"听写中使用渐进提示一次扣除1分，使用直接提示一次扣除5分，错误一次扣除3分，最后得分不低于设定的过关分数即可完成本句听写。";
 constexpr std::u16string_view kKeyWordHelp =
     u"按住键盘上的Ctrl键，用鼠标右键点击单词即可将其设为重点词，再点击则取消。";
 

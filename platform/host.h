@@ -8,7 +8,8 @@
 // call, as they do in the real host's nested event loop, so a caller must expect its timers'
 // handlers to have run when the call returns. Before a message box or the colour dialog opens, the
 // host ends the press of every form (Form::endPress: the box takes the release), shows every window
-// as its form now stands, and the box takes the keyboard (Form::deactivate).
+// as its form now stands, and the box takes the keyboard (Form::deactivate). Closed, it gives the
+// keyboard back to the window that had it, to that window's focused control.
 //
 // Window flags (borderless, always on top, no taskbar button, minimised) and window placement are
 // properties of forms::Form that the host applies when it re-syncs a changed form.

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_host.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QtGlobal>
 #include <algorithm>
@@ -35,22 +36,35 @@ QtHost::~QtHost() = default;
 
 // --- services ---
 
-void QtHost::modalOpening() {
+QPointer<QWidget> QtHost::modalOpening() {
     // The box takes the release of a press under way, which the form would otherwise wait for with
     // the mouse captured; and the windows behind it show what the handler has done so far.
     for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->form().endPress();
     syncAll();  // also re-arms the clock: timers tick on while the box is open
+    return QApplication::activeWindow();
+}
+
+void QtHost::modalClosed(const QPointer<QWidget>& hadKeyboard) {
+    // Under X without a window manager a box closed by a key (Return, Space) leaves the keyboard
+    // on no window at all; nothing but the program gives it back. The window returns the keyboard
+    // to its focus widget, which the sync sets to the model's focused control.
+    if (hadKeyboard && hadKeyboard->isVisible() && !hadKeyboard->isActiveWindow()) hadKeyboard->activateWindow();
+    syncAll();
 }
 
 platform::MessageAnswer QtHost::messageBox(std::u16string_view text, std::u16string_view title,
                                           platform::MessageIcon icon, platform::MessageButtons buttons) {
-    modalOpening();
-    return dialogs_.messageBox(text, title, icon, buttons);
+    const QPointer<QWidget> hadKeyboard = modalOpening();
+    const platform::MessageAnswer answer = dialogs_.messageBox(text, title, icon, buttons);
+    modalClosed(hadKeyboard);
+    return answer;
 }
 
 std::optional<forms::Color> QtHost::chooseColor(forms::Color initial) {
-    modalOpening();
-    return dialogs_.chooseColor(initial);
+    const QPointer<QWidget> hadKeyboard = modalOpening();
+    const std::optional<forms::Color> chosen = dialogs_.chooseColor(initial);
+    modalClosed(hadKeyboard);
+    return chosen;
 }
 
 forms::Menu* QtHost::choosePopupItem(forms::Menu& menu) {

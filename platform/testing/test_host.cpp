@@ -64,19 +64,29 @@ TestHost::~TestHost() = default;
 
 // --- dialogs ---
 
-void TestHost::modalOpening() {
+std::vector<forms::Form*> TestHost::modalOpening() {
     ++modalsOpened_;
     const std::vector<forms::Form*> open = forms_;  // a handler may make or drop a form
+    std::vector<forms::Form*> keyboardTakenFrom;
     for (forms::Form* form : open) {
         if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) continue;
+        if (hasKeyboard(*form)) {
+            keyboardTakenFrom.push_back(form);
+            withoutKeyboard_.push_back(form);
+        }
         form->endPress();
         form->deactivate();
     }
+    return keyboardTakenFrom;
+}
+
+void TestHost::modalClosed(const std::vector<forms::Form*>& keyboardTakenFrom) {
+    for (const forms::Form* form : keyboardTakenFrom) std::erase(withoutKeyboard_, form);
 }
 
 MessageAnswer TestHost::messageBox(std::u16string_view text, std::u16string_view title, platform::MessageIcon icon,
                                    MessageButtons buttons) {
-    modalOpening();
+    const std::vector<forms::Form*> keyboardTakenFrom = modalOpening();
     MessageBoxCall call{std::u16string(text), std::u16string(title),
                         title.empty() ? programTitle_ : std::u16string(title), icon, buttons, firstButton(buttons),
                         clock_.now()};
@@ -92,11 +102,12 @@ MessageAnswer TestHost::messageBox(std::u16string_view text, std::u16string_view
     const std::size_t slot = messageBoxes_.size();
     messageBoxes_.push_back(call);
     clock_.advance(wait);  // the box is open: timers tick
+    modalClosed(keyboardTakenFrom);
     return messageBoxes_[slot].answer;
 }
 
 std::optional<forms::Color> TestHost::chooseColor(forms::Color initial) {
-    modalOpening();
+    const std::vector<forms::Form*> keyboardTakenFrom = modalOpening();
     ColorDialogCall call{initial, std::nullopt, clock_.now()};
     forms::Ms wait = 0;
     if (!colorAnswers_.empty()) {
@@ -106,6 +117,7 @@ std::optional<forms::Color> TestHost::chooseColor(forms::Color initial) {
     }
     colorDialogs_.push_back(call);
     clock_.advance(wait);
+    modalClosed(keyboardTakenFrom);
     return call.answer;
 }
 
@@ -165,8 +177,14 @@ forms::Form& TestHost::reachable(forms::Control& c) {
     return *c.form();
 }
 
+forms::Form& TestHost::pressable(forms::Control& c) {
+    forms::Form& form = reachable(c);
+    std::erase(withoutKeyboard_, &form);
+    return form;
+}
+
 void TestHost::press(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
-    reachable(c).mouseDown(c, button, shift, x, y);
+    pressable(c).mouseDown(c, button, shift, x, y);
 }
 
 void TestHost::move(forms::Control& c, int buttons, int shift, forms::Twips x, forms::Twips y) {
@@ -181,7 +199,7 @@ void TestHost::release(forms::Control& c, int button, int shift, forms::Twips x,
 }
 
 void TestHost::click(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
-    forms::Form& form = reachable(c);
+    forms::Form& form = pressable(c);
     const auto token = c.lifeToken();
     const int modals = modalsOpened_;
     form.mouseDown(c, button, shift, x, y);
@@ -190,7 +208,7 @@ void TestHost::click(forms::Control& c, int button, int shift, forms::Twips x, f
 }
 
 void TestHost::doubleClick(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
-    forms::Form& form = reachable(c);
+    forms::Form& form = pressable(c);
     const auto token = c.lifeToken();
     const int modals = modalsOpened_;
     form.mouseDown(c, button, shift, x, y);
@@ -212,7 +230,7 @@ void TestHost::clickNode(forms::TreeView& tree, int index) {
 void TestHost::pick(forms::ListControl& list, int index) {
     if (index < 0 || index >= list.listCount())
         throw std::logic_error(list.name() + " has no item " + std::to_string(index) + " to pick");
-    forms::Form& form = reachable(list);
+    forms::Form& form = pressable(list);
     const auto token = list.lifeToken();
     const int modals = modalsOpened_;
     form.mouseDown(list, forms::kLeftButton, 0, 0, 0);
@@ -222,9 +240,33 @@ void TestHost::pick(forms::ListControl& list, int index) {
     form.mouseUp(list, forms::kLeftButton, 0, 0, 0);
 }
 
+// --- windows ---
+
+void TestHost::activateOtherWindow(forms::Form& form) {
+    if (hasKeyboard(form)) withoutKeyboard_.push_back(&form);
+    form.deactivate();
+}
+
+bool TestHost::hasKeyboard(const forms::Form& form) const {
+    return std::find(withoutKeyboard_.begin(), withoutKeyboard_.end(), &form) == withoutKeyboard_.end();
+}
+
 // --- keyboard ---
 
+void TestHost::keyDown(forms::Form& form, int keyCode, int shift) {
+    if (hasKeyboard(form)) form.keyDown(keyCode, shift);
+}
+
+void TestHost::keyPress(forms::Form& form, int keyAscii) {
+    if (hasKeyboard(form)) form.keyPress(keyAscii);
+}
+
+void TestHost::keyUp(forms::Form& form, int keyCode, int shift) {
+    if (hasKeyboard(form)) form.keyUp(keyCode, shift);
+}
+
 void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {
+    if (!hasKeyboard(form)) return;
     form.keyDown(keyCode, shift);
     int ascii = 0;
     if (keyCode >= 'A' && keyCode <= 'Z') ascii = (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
@@ -236,6 +278,7 @@ void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {
 }
 
 void TestHost::typeText(forms::Form& form, std::u16string_view text) {
+    if (!hasKeyboard(form)) return;
     for (char16_t ch : text) {
         const auto [key, shift] = keyFor(ch);
         form.keyDown(key, shift);

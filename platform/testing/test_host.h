@@ -14,7 +14,9 @@
 //
 // The event order is the real one: a message box or the colour dialog opened during a gesture
 // takes its release (the form never sees it), and takes the keyboard from every window, so keys
-// still held are released where the form cannot see it.
+// still held are released where the form cannot see it. Closed, the box gives the keyboard back to
+// the windows it took it from, as the Qt host does; keys sent to a form whose window has lost the
+// keyboard otherwise (another window became active) go nowhere until a click on the form.
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -74,7 +76,10 @@ public:
     std::filesystem::path appFolder() const override { return appFolder_; }
     std::u16string programTitle() const override { return programTitle_; }
     void formCreated(forms::Form& form) override { forms_.push_back(&form); }
-    void formDestroyed(forms::Form& form) override { std::erase(forms_, &form); }
+    void formDestroyed(forms::Form& form) override {
+        std::erase(forms_, &form);
+        std::erase(withoutKeyboard_, &form);
+    }
 
     // --- time: runs every timer tick and player move that falls due, in order ---
     void advance(forms::Ms ms) { clock_.advance(ms); }
@@ -128,13 +133,15 @@ public:
 
     // --- windows ---
     // The learner makes another window active (another program, a browser): keys pressed or
-    // released meanwhile never reach `form`.
-    void activateOtherWindow(forms::Form& form) { form.deactivate(); }
+    // released meanwhile never reach `form`, until the learner clicks on it.
+    void activateOtherWindow(forms::Form& form);
+    // Whether keys sent to `form` reach it.
+    bool hasKeyboard(const forms::Form& form) const;
 
-    // --- keyboard, to the form's focused control with key preview ---
-    void keyDown(forms::Form& form, int keyCode, int shift = 0) { form.keyDown(keyCode, shift); }
-    void keyPress(forms::Form& form, int keyAscii) { form.keyPress(keyAscii); }
-    void keyUp(forms::Form& form, int keyCode, int shift = 0) { form.keyUp(keyCode, shift); }
+    // --- keyboard, to the form's focused control with key preview, while its window has the keyboard ---
+    void keyDown(forms::Form& form, int keyCode, int shift = 0);
+    void keyPress(forms::Form& form, int keyAscii);
+    void keyUp(forms::Form& form, int keyCode, int shift = 0);
     // KeyDown, KeyPress when the key types a character (letters, digits, space, Enter, Backspace,
     // Escape, Tab), KeyUp.
     void pressKey(forms::Form& form, int keyCode, int shift = 0);
@@ -149,8 +156,12 @@ private:
         forms::Ms advance_ms = 0;
     };
     static forms::Form& reachable(forms::Control& c);
-    // A modal box or dialog opens: it takes every form's press and the keyboard.
-    void modalOpening();
+    // The control's form, whose window a press makes active.
+    forms::Form& pressable(forms::Control& c);
+    // A modal box or dialog opens: it takes every form's press and the keyboard. Returns the forms
+    // it took the keyboard from, for modalClosed.
+    std::vector<forms::Form*> modalOpening();
+    void modalClosed(const std::vector<forms::Form*>& keyboardTakenFrom);
 
     forms::Clock clock_;
     FakeTextMetrics metrics_;
@@ -171,6 +182,7 @@ private:
     std::vector<std::string> openedUrls_;
     std::vector<std::filesystem::path> startedPrograms_;
     std::vector<forms::Form*> forms_;
+    std::vector<const forms::Form*> withoutKeyboard_;
     int modalsOpened_ = 0;  // so a gesture can tell that a box took its release
 };
 

@@ -261,7 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"Misspelt", u"fad", false, false, {"type.wav"}},
                       // Too long is wrong even when it is the lookup form.
                       AnswerCase{"LookupFormLongerThanTheWord", u"Feed", true, true, {"Wordc.wav", "wrong.wav"}},
-                      AnswerCase{"TooLong", u"fedd", false, true, {"type.wav", "wrong.wav"}}),
+                      AnswerCase{"TooLong", u"fedd", false, true, {"type.wav", "wrong.wav"}},
+                      // Fault mended: full-width letters and blanks before the word made it wrong.
+                      AnswerCase{"FullWidth", u"ｆｅｄ", true, false, {"Wordc.wav"}},
+                      AnswerCase{"BlankLed", u" fed", true, false, {"Wordc.wav"}},
+                      AnswerCase{"FullWidthBlankLed", u"　ＦＥＥＤ", true, true, {"Wordc.wav", "wrong.wav"}},
+                      AnswerCase{"BlankLedTooLong", u" fedd", false, true, {"type.wav", "wrong.wav"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FillInAnswer, LookupFormOfAnInflectedWordCountsAsRight) {
@@ -296,20 +301,24 @@ TEST(FillInAnswer, SentenceWithoutKeyWordKeepsItsNoticeWhenTheBoxIsEmptied) {
 }
 
 TEST(FillInAnswer, SpaceAfterARightAnswerGoesOnAndAtTheLastWordOnlyEmptiesTheBox) {
-    FillIn page(3);
-    page.Type(u"fed");
-    ASSERT_TRUE(page.w.Picture7.visible());
-    page.Type(u" ");
-    EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
-    EXPECT_EQ(page.Box().text(), u"");
-    EXPECT_FALSE(page.w.Picture7.visible());
+    // The full-width space of a Chinese input method is the space bar too.
+    for (std::u16string_view space : {u" ", u"　"}) {
+        SCOPED_TRACE(ToUtf8ForTest(space));
+        FillIn page(3);
+        page.Type(u"fed");
+        ASSERT_TRUE(page.w.Picture7.visible());
+        page.Type(space);
+        EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
+        EXPECT_EQ(page.Box().text(), u"");
+        EXPECT_FALSE(page.w.Picture7.visible());
 
-    page.Type(u"cats");
-    ASSERT_EQ(page.w.Label1(46).caption(), kLessonDoneNotice);
-    page.Type(u" ");
-    EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
-    EXPECT_EQ(page.Box().text(), u"");
-    EXPECT_FALSE(page.w.Picture7.visible());
+        page.Type(u"cats");
+        ASSERT_EQ(page.w.Label1(46).caption(), kLessonDoneNotice);
+        page.Type(space);
+        EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
+        EXPECT_EQ(page.Box().text(), u"");
+        EXPECT_FALSE(page.w.Picture7.visible());
+    }
 }
 
 TEST(FillInAnswer, KeyTypedOverASelectedAnswerStartsANewOne) {

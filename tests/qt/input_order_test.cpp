@@ -1,7 +1,7 @@
 // The real window delivers input in the order the model expects, where Qt on its own would not:
 // one key press is one KeyDown whatever has the focus, a notice opened inside a mouse event ends
-// the press, the window shows the model as it stands behind a notice, and leaving the window is
-// told to the form.
+// the press, the window shows the model as it stands behind a notice and takes the keyboard back
+// when it closes, and leaving the window is told to the form.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -151,6 +151,32 @@ TEST_F(InputOrderTest, TheWindowShowsTheModelAsItStandsBehindANotice) {
     });
     EXPECT_EQ(typed, QString());
     EXPECT_FALSE(panelShown);
+}
+
+// Mended: a notice closed by a key (Return, Space) left the keyboard on no window under X without a
+// window manager, and everything typed next went nowhere until a click.
+TEST_F(InputOrderTest, ANoticeClosedGivesTheKeyboardBackToTheWindowAndItsFocusedBox) {
+    host.dispatch([&] { form.get("WriteText").setFocus(); });
+    ASSERT_TRUE(qttest::runUntil([&] {
+        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+    }));
+    // The learner closes the box with Return once it has the keyboard.
+    bool boxHadTheKeyboard = false;
+    host.dialogs().setRunner([&](QDialog& dialog) {
+        dialog.show();
+        boxHadTheKeyboard = qttest::runUntil([&] { return QApplication::activeWindow() == &dialog; });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+        return dialog.result();
+    });
+    host.dispatch([&] {
+        host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
+                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    });
+    ASSERT_TRUE(boxHadTheKeyboard);
+    EXPECT_TRUE(qttest::runUntil([&] {
+        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+    }));
 }
 
 // Mended: keys released in another window never reached the form, which took them to be held.

@@ -48,8 +48,4 @@ void RecountDictationProgress(trainer::Form1& w) {
     ShowDictationProgress(w);
 }
 
-void FocusTypingBox(trainer::Form1& w) {
-    if (w.WriteWordText.visible() && w.ModeIndex == trainer::WriteWordMode) w.WriteWordText.setFocus();
-}
-
 }  // namespace practice

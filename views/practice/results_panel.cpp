@@ -13,6 +13,7 @@
 #include "platform/text/substr.h"
 #include "views/practice/dictation_progress.h"
 #include "views/practice/results_file.h"
+#include "views/practice/typing_box.h"
 
 namespace practice {
 
