@@ -41,7 +41,8 @@ bool actsNatively(Kind kind, int vk) {
 // placing the caret, picking an item, opening a node.
 bool mouseActsNatively(Kind kind, QEvent::Type type, Qt::MouseButton button) {
     switch (kind) {
-        case Kind::TextBox: return button != Qt::MiddleButton;  // no pasting past the model
+        // The model pastes and opens the context menu (TextBox), and the right button moves no caret.
+        case Kind::TextBox: return button != Qt::MiddleButton && button != Qt::RightButton;
         case Kind::Button:
         case Kind::CheckBox:
         case Kind::OptionButton:
@@ -143,12 +144,19 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
     }
 
     switch (type) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
             pressedNode_ = node;
+            // The middle button pastes where it is pressed: the caret goes there, as the left
+            // button's press puts it natively.
+            const bool placesCaret = kind == Kind::TextBox && button == forms::kMiddleButton;
+            const int caret = placesCaret ? caretAt(ref, mouse->globalPosition(), static_cast<forms::TextBox&>(owner).text()) : 0;
             host_.dispatch([&] {
-                if (alive()) form_.mouseDown(*target, button, shift, x, y);
+                if (!alive()) return;
+                form_.mouseDown(*target, button, shift, x, y);
+                if (placesCaret && alive() && form_.captured() == &owner) static_cast<forms::TextBox&>(owner).setSelStart(caret);
             });
             break;
+        }
         case QEvent::MouseButtonDblClick:
             pressedNode_ = 0;
             host_.dispatch([&] {
@@ -191,8 +199,7 @@ bool FormView::onKeyPress(forms::Control& owner, QEvent* event) {
         if (ch != 0) form_.keyPress(ch);
     });
     if (life.expired() || form_.activeControl() != &owner) return true;
-    if (actsNatively(kind, vk)) return false;
-    return !(kind == Kind::TextBox && key->matches(QKeySequence::Copy));
+    return !actsNatively(kind, vk);  // the model edits the text, clipboard keys included
 }
 
 bool FormView::onKeyRelease(QEvent* event) {
