@@ -148,12 +148,13 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
             pressedNode_ = node;
             // The middle button pastes where it is pressed: the caret goes there, as the left
             // button's press puts it natively.
-            const bool placesCaret = kind == Kind::TextBox && button == forms::kMiddleButton;
-            const int caret = placesCaret ? caretAt(ref, mouse->globalPosition(), static_cast<forms::TextBox&>(owner).text()) : 0;
+            auto* box = kind == Kind::TextBox && button == forms::kMiddleButton ? static_cast<forms::TextBox*>(&owner)
+                                                                                 : nullptr;
+            const int caret = box ? caretAt(ref, mouse->globalPosition(), box->text()) : 0;
             host_.dispatch([&] {
                 if (!alive()) return;
                 form_.mouseDown(*target, button, shift, x, y);
-                if (placesCaret && alive() && form_.captured() == &owner) static_cast<forms::TextBox&>(owner).setSelStart(caret);
+                if (box && alive() && form_.captured() == box) box->setSelStart(caret);
             });
             break;
         }

@@ -261,7 +261,8 @@ void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {
     form.keyDown(keyCode, shift);
     int ascii = 0;
     const bool ctrl = (shift & forms::kCtrlMask) != 0;
-    if (keyCode >= 'A' && keyCode <= 'Z') ascii = ctrl ? keyCode - 'A' + 1 : (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
+    if (keyCode >= 'A' && keyCode <= 'Z' && ctrl) ascii = keyCode - 'A' + 1;
+    else if (keyCode >= 'A' && keyCode <= 'Z') ascii = (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
     else if (ctrl) ascii = 0;  // Ctrl with any other key types nothing
     else if ((keyCode >= '0' && keyCode <= '9') || keyCode == 32 || keyCode == forms::kKeyEnter ||
              keyCode == forms::kKeyBackspace || keyCode == 27 || keyCode == 9)

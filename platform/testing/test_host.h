@@ -127,7 +127,9 @@ public:
 
     // --- mouse; x, y in twips relative to the control ---
     // In click, doubleClick and pick a modal box opened by a press takes that press's release.
-    // MouseDown, MouseUp, Click (a press on an input kind takes the focus first).
+    // MouseDown, MouseUp, Click (a press on an input kind takes the focus first). On a text box the
+    // right button's release opens its menu and the middle button's pastes the X selection at the
+    // caret as it stands (the real host first puts the caret where the middle button went down).
     void click(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0, forms::Twips y = 0);
     // MouseDown, MouseUp, Click, DblClick, MouseUp.
     void doubleClick(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0,
