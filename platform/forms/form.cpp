@@ -402,8 +402,9 @@ void Form::mouseUp(Control& target, int button, int shift, Twips x, Twips y) {
     }
     const std::weak_ptr<const void> token = receiver->life_;
     raise(receiver->MouseUp, button, shift, x, y);
-    if (completesClick && live(token, receiver) && receiver->clicksWith(button))
-        receiver->clickDefault(button, shift, x, y);
+    if (!completesClick || !live(token, receiver)) return;
+    if (receiver->clicksWith(button)) receiver->clickDefault(button, shift, x, y);
+    else receiver->releaseDefault(button);
 }
 
 void Form::endPress() {

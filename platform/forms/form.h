@@ -14,7 +14,8 @@
 // - Click follows the release of the button that began the press, wherever the pointer is then:
 //   for any button on lightweight kinds and the player view, for the left button elsewhere. A
 //   double click arrives as MouseDown, MouseUp, Click, DblClick, MouseUp; the second release
-//   raises no Click.
+//   raises no Click. Where that release raises no Click, a text box acts on it instead: the right
+//   button opens its context menu, the middle button pastes (TextBox).
 // - A list box and a combo box raise Click only when their selection is set (ListIndex), never
 //   for a release: a pick is MouseDown, Click (the host sets ListIndex between press and release),
 //   MouseUp, and opening a combo's drop-down raises no Click.

@@ -1,7 +1,9 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
@@ -11,12 +13,17 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/pixels.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_text.h"
 
 namespace qthost {
 
 namespace {
 // A main window that is not painted by then (shown minimised) ends the start-up hold all the same.
 constexpr int kStartUpHoldLimit_ms = 1000;
+
+QClipboard::Mode clipboardMode(platform::ClipboardMode mode) {
+    return mode == platform::ClipboardMode::Selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
 }  // namespace
 
 QtHost::QtHost(std::u16string programTitle, std::filesystem::path appFolder)
@@ -70,6 +77,19 @@ std::optional<forms::Color> QtHost::chooseColor(forms::Color initial) {
 forms::Menu* QtHost::choosePopupItem(forms::Menu& menu) {
     driver_.reschedule();
     return qthost::choosePopupItem(menu, menuRunner_);
+}
+
+std::u16string QtHost::clipboardText(platform::ClipboardMode mode) const {
+    return toU16(QGuiApplication::clipboard()->text(clipboardMode(mode)));
+}
+
+void QtHost::setClipboardText(platform::ClipboardMode mode, std::u16string_view text) {
+    QGuiApplication::clipboard()->setText(toQString(text), clipboardMode(mode));
+}
+
+std::optional<platform::EditCommand> QtHost::chooseEditCommand(std::span<const platform::EditMenuItem> items) {
+    syncAll();  // the box shows the selection and text the greyed items speak of
+    return qthost::chooseEditCommand(items, menuRunner_);
 }
 
 platform::ServiceResult QtHost::openUrl(std::string_view url) { return shell_.openUrl(url); }

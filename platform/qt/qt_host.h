@@ -53,6 +53,10 @@ public:
                                        platform::MessageIcon icon, platform::MessageButtons buttons) override;
     std::optional<forms::Color> chooseColor(forms::Color initial) override;
     forms::Menu* choosePopupItem(forms::Menu& menu) override;
+    // QClipboard: its clipboard and, for the selection, the X primary selection.
+    std::u16string clipboardText(platform::ClipboardMode mode) const override;
+    void setClipboardText(platform::ClipboardMode mode, std::u16string_view text) override;
+    std::optional<platform::EditCommand> chooseEditCommand(std::span<const platform::EditMenuItem> items) override;
     platform::ServiceResult openUrl(std::string_view url) override;
     platform::ServiceResult startProgram(const std::filesystem::path& program) override;
     platform::ScreenInfo screen() const override;

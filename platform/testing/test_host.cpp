@@ -140,20 +140,53 @@ forms::Menu* TestHost::choosePopupItem(forms::Menu& menu) {
     return item;
 }
 
+std::u16string TestHost::clipboardText(platform::ClipboardMode mode) const {
+    return mode == platform::ClipboardMode::Selection ? selection_ : clipboard_;
+}
+
+void TestHost::setClipboardText(platform::ClipboardMode mode, std::u16string_view text) {
+    (mode == platform::ClipboardMode::Selection ? selection_ : clipboard_) = text;
+}
+
+std::optional<platform::EditCommand> TestHost::chooseEditCommand(std::span<const platform::EditMenuItem> items) {
+    EditMenuCall call{{}, std::nullopt, clock_.now()};
+    for (const platform::EditMenuItem& item : items) call.items.push_back({item.command, item.enabled});
+    forms::Ms wait = 0;
+    if (!editMenuAnswers_.empty()) {
+        const Answer a = editMenuAnswers_.front();
+        editMenuAnswers_.pop_front();
+        wait = a.advance_ms;
+        if (a.command) {
+            const auto offered = std::find_if(items.begin(), items.end(),
+                                              [&](const auto& item) { return item.command == *a.command; });
+            if (offered == items.end() || !offered->enabled)
+                throw std::logic_error("the text box menu offers no enabled item for the scripted command");
+            call.chosen = a.command;
+        }
+    }
+    editMenus_.push_back(call);
+    clock_.advance(wait);
+    return call.chosen;
+}
+
 void TestHost::answerMessageBox(MessageAnswer answer, forms::Ms advance_ms) {
-    messageAnswers_.push_back({answer, {}, {}, advance_ms});
+    messageAnswers_.push_back({answer, {}, {}, {}, advance_ms});
 }
 
 void TestHost::answerColor(std::optional<forms::Color> color, forms::Ms advance_ms) {
-    colorAnswers_.push_back({MessageAnswer::Ok, color, {}, advance_ms});
+    colorAnswers_.push_back({MessageAnswer::Ok, color, {}, {}, advance_ms});
 }
 
 void TestHost::pickPopupItem(std::string itemName, forms::Ms advance_ms) {
-    popupAnswers_.push_back({MessageAnswer::Ok, {}, std::move(itemName), advance_ms});
+    popupAnswers_.push_back({MessageAnswer::Ok, {}, std::move(itemName), {}, advance_ms});
+}
+
+void TestHost::pickEditCommand(std::optional<platform::EditCommand> command, forms::Ms advance_ms) {
+    editMenuAnswers_.push_back({MessageAnswer::Ok, {}, {}, command, advance_ms});
 }
 
 std::size_t TestHost::pendingAnswers() const {
-    return messageAnswers_.size() + colorAnswers_.size() + popupAnswers_.size();
+    return messageAnswers_.size() + colorAnswers_.size() + popupAnswers_.size() + editMenuAnswers_.size();
 }
 
 // --- desktop ---
@@ -269,7 +302,10 @@ void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {
     if (!hasKeyboard(form)) return;
     form.keyDown(keyCode, shift);
     int ascii = 0;
-    if (keyCode >= 'A' && keyCode <= 'Z') ascii = (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
+    const bool ctrl = (shift & forms::kCtrlMask) != 0;
+    if (keyCode >= 'A' && keyCode <= 'Z' && ctrl) ascii = keyCode - 'A' + 1;
+    else if (keyCode >= 'A' && keyCode <= 'Z') ascii = (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
+    else if (ctrl) ascii = 0;  // Ctrl with any other key types nothing
     else if ((keyCode >= '0' && keyCode <= '9') || keyCode == 32 || keyCode == forms::kKeyEnter ||
              keyCode == forms::kKeyBackspace || keyCode == 27 || keyCode == 9)
         ascii = keyCode;

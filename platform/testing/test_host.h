@@ -48,6 +48,16 @@ struct ColorDialogCall {
     forms::Ms opened_ms = 0;
 };
 
+struct EditMenuCall {
+    struct Item {
+        platform::EditCommand command;
+        bool enabled;
+    };
+    std::vector<Item> items;
+    std::optional<platform::EditCommand> chosen;  // nothing when dismissed
+    forms::Ms opened_ms = 0;
+};
+
 struct PopupCall {
     std::string menu;    // the top menu shown
     std::string chosen;  // the item picked; empty when dismissed
@@ -69,6 +79,9 @@ public:
                                        platform::MessageIcon icon, platform::MessageButtons buttons) override;
     std::optional<forms::Color> chooseColor(forms::Color initial) override;
     forms::Menu* choosePopupItem(forms::Menu& menu) override;
+    std::u16string clipboardText(platform::ClipboardMode mode) const override;
+    void setClipboardText(platform::ClipboardMode mode, std::u16string_view text) override;
+    std::optional<platform::EditCommand> chooseEditCommand(std::span<const platform::EditMenuItem> items) override;
     platform::ServiceResult openUrl(std::string_view url) override;
     platform::ServiceResult startProgram(const std::filesystem::path& program) override;
     platform::ScreenInfo screen() const override { return screen_; }
@@ -86,6 +99,8 @@ public:
     forms::Ms now() const { return clock_.now(); }
 
     // --- the fakes, to script and inspect ---
+    // The clipboards are plain texts that other programs (the test) may set and read; a desktop
+    // without an X selection is not modelled.
     FakeTextMetrics& metrics() { return metrics_; }
     FakeMediaServices& fakeMedia() { return media_; }
 
@@ -94,6 +109,8 @@ public:
     void answerColor(std::optional<forms::Color> color, forms::Ms advance_ms = 0);
     // Picks the item of that name from the next pop-up menu; an empty name dismisses it.
     void pickPopupItem(std::string itemName, forms::Ms advance_ms = 0);
+    // Picks the command from the next text box context menu; nothing dismisses it.
+    void pickEditCommand(std::optional<platform::EditCommand> command, forms::Ms advance_ms = 0);
     void setOpenUrlResult(platform::ServiceResult result) { openUrlResult_ = std::move(result); }
     void setStartProgramResult(platform::ServiceResult result) { startResult_ = std::move(result); }
     void setScreen(const platform::ScreenInfo& screen) { screen_ = screen; }
@@ -105,6 +122,7 @@ public:
     const std::vector<MessageBoxCall>& messageBoxes() const { return messageBoxes_; }
     const std::vector<ColorDialogCall>& colorDialogs() const { return colorDialogs_; }
     const std::vector<PopupCall>& popups() const { return popups_; }
+    const std::vector<EditMenuCall>& editMenus() const { return editMenus_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     const std::vector<std::filesystem::path>& startedPrograms() const { return startedPrograms_; }
     // The forms made on this host and not destroyed yet, in the order they were made.
@@ -114,7 +132,9 @@ public:
 
     // --- mouse; x, y in twips relative to the control ---
     // In click, doubleClick and pick a modal box opened by a press takes that press's release.
-    // MouseDown, MouseUp, Click (a press on an input kind takes the focus first).
+    // MouseDown, MouseUp, Click (a press on an input kind takes the focus first). On a text box the
+    // right button's release opens its menu and the middle button's pastes the X selection at the
+    // caret as it stands (the real host first puts the caret where the middle button went down).
     void click(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0, forms::Twips y = 0);
     // MouseDown, MouseUp, Click, DblClick, MouseUp.
     void doubleClick(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0,
@@ -143,7 +163,7 @@ public:
     void keyPress(forms::Form& form, int keyAscii);
     void keyUp(forms::Form& form, int keyCode, int shift = 0);
     // KeyDown, KeyPress when the key types a character (letters, digits, space, Enter, Backspace,
-    // Escape, Tab), KeyUp.
+    // Escape, Tab; with Ctrl a letter alone, as its control character: Ctrl+V is 22), KeyUp.
     void pressKey(forms::Form& form, int keyCode, int shift = 0);
     // Each character as KeyDown (its key; 229 for one typed through an input method), KeyPress, KeyUp.
     void typeText(forms::Form& form, std::u16string_view text);
@@ -153,6 +173,7 @@ private:
         platform::MessageAnswer message = platform::MessageAnswer::Ok;
         std::optional<forms::Color> color;
         std::string item;
+        std::optional<platform::EditCommand> command;
         forms::Ms advance_ms = 0;
     };
     static forms::Form& reachable(forms::Control& c);
@@ -176,9 +197,13 @@ private:
     std::deque<Answer> messageAnswers_;
     std::deque<Answer> colorAnswers_;
     std::deque<Answer> popupAnswers_;
+    std::deque<Answer> editMenuAnswers_;
     std::vector<MessageBoxCall> messageBoxes_;
     std::vector<ColorDialogCall> colorDialogs_;
     std::vector<PopupCall> popups_;
+    std::vector<EditMenuCall> editMenus_;
+    std::u16string clipboard_;
+    std::u16string selection_;
     std::vector<std::string> openedUrls_;
     std::vector<std::filesystem::path> startedPrograms_;
     std::vector<forms::Form*> forms_;

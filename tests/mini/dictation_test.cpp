@@ -54,6 +54,14 @@ TEST_F(Dictation, F9ShowsTheHiddenEnglishLineAndTakesTheKeyboard) {
     EXPECT_EQ(bar().activeControl(), &bar().Text2);
 }
 
+TEST_F(Dictation, APastedAnswerIsJudgedByEnter) {
+    app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"Good morning.");
+    app.host.pressKey(bar(), 'V', forms::kCtrlMask);
+    EXPECT_EQ(bar().Text2.text(), u"Good morning.");
+    app.host.pressKey(bar(), forms::kKeyEnter);
+    EXPECT_EQ(app.Sentence(), 2);
+}
+
 struct AnswerCase {
     const char* name;
     int sentence;

@@ -93,6 +93,52 @@ TEST_F(Dictation, TextPutInWholeIsJudgedOnce) {
     EXPECT_EQ(w.WriteWordIndex, 1);
 }
 
+// Mended: Ctrl+C or Enter on a wrong word still selected emptied the box.
+TEST_F(Dictation, OnlyACharacterStartsAWrongWordAgain) {
+    const struct {
+        const char* name;
+        int key;
+        int shift;
+        std::u16string box_text;
+        int sel_length;
+        int box_on;
+        std::u16string score;
+    } cases[] = {
+        {"a letter", 'G', 0, u"g", 0, 1, u"97"},
+        {"Ctrl+C copies it", 'C', forms::kCtrlMask, u"gold", 4, 1, u"97"},
+        {"Enter", forms::kKeyEnter, 0, u"gold", 4, 1, u"97"},
+        {"Escape", 27, 0, u"gold", 4, 1, u"97"},
+        {"Ctrl+V pastes the right word over it, judged once", 'V', forms::kCtrlMask, u"", 0, 3, u"97"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.OpenLesson(1);
+        app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"good ");
+        app.Type(u"gold.");
+        ASSERT_EQ(w.WriteWordText.selLength(), 4);
+        app.host.pressKey(w, c.key, c.shift);
+        EXPECT_EQ(w.WriteWordText.text(), c.box_text);
+        EXPECT_EQ(w.WriteWordText.selLength(), c.sel_length);
+        EXPECT_EQ(w.WriteWordIndex, c.box_on);
+        EXPECT_EQ(w.SenFractionLabel, c.score);
+        if (c.key == 'C') {
+            EXPECT_EQ(app.host.clipboardText(platform::ClipboardMode::Clipboard), u"gold");
+        }
+    }
+}
+
+TEST_F(Dictation, APasteIsOneChangeJudgedOnce) {
+    app.OpenLesson(1);
+    w.WriteWordText.setFocus();
+    // A whole sentence pasted is one word with its terminator: wrong once, not once a word.
+    app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"good morning. ");
+    app.host.pressKey(w, 'V', forms::kCtrlMask);
+    EXPECT_EQ(w.WriteWordText.text(), u"good morning.");
+    EXPECT_EQ(w.WrongCountLabel, u"1");
+    EXPECT_EQ(w.SenFractionLabel, u"97");
+    EXPECT_EQ(w.WriteWordIndex, 1);
+}
+
 TEST_F(Dictation, APassWritesTheDoneMarkIntoTheLessonFileAndMovesOn) {
     app.OpenLesson(1);
     EXPECT_EQ(w.Label1(27).caption(), u"1 / 3");

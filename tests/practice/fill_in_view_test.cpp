@@ -321,13 +321,35 @@ TEST(FillInAnswer, SpaceAfterARightAnswerGoesOnAndAtTheLastWordOnlyEmptiesTheBox
     }
 }
 
-TEST(FillInAnswer, KeyTypedOverASelectedAnswerStartsANewOne) {
-    FillIn page(3);
-    page.Type(u"fedx");
-    ASSERT_EQ(page.Box().selLength(), 4);
-    page.Type(u"f");
-    EXPECT_EQ(page.Box().text(), u"f");
-    EXPECT_EQ(page.Box().selStart(), 1);
+// Mended: any key on a selected answer emptied the box, so Ctrl+C or Enter lost the answer.
+TEST(FillInAnswer, OnlyACharacterTypedOverASelectedAnswerStartsANewOne) {
+    const struct {
+        const char* name;
+        int key;
+        int shift;
+        std::u16string box_text;
+        int sel_length;
+    } cases[] = {
+        {"a letter", 'F', 0, u"f", 0},
+        {"Ctrl+C copies it", 'C', forms::kCtrlMask, u"fedx", 4},
+        {"Enter", forms::kKeyEnter, 0, u"fedx", 4},
+        {"Escape", 27, 0, u"fedx", 4},
+        {"Ctrl+V puts the clipboard in its place", 'V', forms::kCtrlMask, u"fed", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillIn page(3);
+        page.app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"fed");
+        page.Type(u"fedx");
+        ASSERT_EQ(page.Box().selLength(), 4);
+        page.app.host.pressKey(page.w, c.key, c.shift);
+        EXPECT_EQ(page.Box().text(), c.box_text);
+        EXPECT_EQ(page.Box().selLength(), c.sel_length);
+        EXPECT_EQ(page.w.Picture7.visible(), c.box_text == u"fed");
+        if (c.key == 'C') {
+            EXPECT_EQ(page.app.host.clipboardText(platform::ClipboardMode::Clipboard), u"fedx");
+        }
+    }
 }
 
 TEST(FillInAnswer, FillInPutsTheShownWordInWithTheCaretAtItsEnd) {

@@ -124,8 +124,10 @@ void DictationView::WriteWordText_Change() {
     PlayPageSound(w, kWrongSound);
 }
 
-void DictationView::WriteWordText_KeyPress(int& /*keyAscii*/) {
+void DictationView::WriteWordText_KeyPress(int& keyAscii) {
     forms::TextBox& box = w.WriteWordText;
+    // Only a character starts the word again: Ctrl+C, Enter or Escape leave the wrong word as it is.
+    if (!forms::isTextCharacter(keyAscii)) return;
     if (box.text().empty() || box.selLength() != static_cast<int>(box.text().size())) return;
     box.setText(u"");
     box.setSelStart(0);

@@ -299,8 +299,9 @@ void FillInView::CurrentWordWriteText_KeyPress(int& keyAscii) {
         if (w.Command1.enabled()) Command1_Click();
         box.setText(u"");
     }
-    // A selected answer, right or wrong, gives way to the key being typed.
-    if (box.selLength() > 0) {
+    // A selected answer, right or wrong, gives way to the character being typed; Ctrl+C, Enter or
+    // Escape leave it.
+    if (box.selLength() > 0 && forms::isTextCharacter(keyAscii)) {
         box.setSelStart(0);
         box.setText(u"");
     }
