@@ -32,12 +32,16 @@ constexpr double kRecording_s = 6.0;
 constexpr std::u16string_view kLesson = u"*^Say$say$^ ^1^#说#0.5#1.3###*^Say$say$^ ^2^#说#2#3.6###*";
 constexpr double kSecondStart_s = 2.0, kSecondEnd_s = 3.6;
 constexpr forms::Ms kPauseMs = 1000;
-// How far from its start and end a reading may begin and stop being heard.
-constexpr double kBound_s = 0.01;
+// How far from its start and end the reading may begin and stop being heard: loose, as a sound
+// server starved by other work may drop some of it (exact starts and stops are heard_sentence_test's).
+// A reading started again is told by what is heard, not by its bounds.
+constexpr double kBound_s = 0.25;
 // What is matched to the recording: a 20 ms stretch every 100 ms of what was heard. One that lies
 // this far behind the one before was heard again.
 constexpr double kStep_s = 0.1;
 constexpr double kBackTolerance_s = 0.03;
+// What counts as fallen silent: a tenth of a second.
+constexpr std::size_t kSilence = heard::kRate_hz / 10;
 
 class HeardPause : public ::testing::Test {
 protected:
@@ -108,8 +112,10 @@ TEST_F(HeardPause, PageDownDuringThePauseIsHeardAsTheNextSentenceOnceWhole) {
     });
     ASSERT_TRUE(qttest::runUntil([&] { return w.Timer3.enabled(); })) << "sentence 1 did not end";
     // Sentence 1 has fallen silent on the card, then Page Down.
-    const std::size_t silent_from = capture_->size();
-    ASSERT_TRUE(qttest::runUntil([&] { return capture_->size() > silent_from + heard::kRate_hz / 10; }));
+    ASSERT_TRUE(qttest::runUntil([&] {
+        const std::size_t size = capture_->size();
+        return size > kSilence && heard::soundRuns(capture_->samples(size - kSilence), 0).empty();
+    }));
     ASSERT_TRUE(w.Timer3.enabled()) << "the pause was over before the key";
     const std::size_t from = capture_->size();
     host.dispatch([&] { engine.SenNextCommand_Click(); });
