@@ -24,6 +24,7 @@ bool PassedSentenceEnd(const trainer::Form1& w) {
 }  // namespace
 
 void LessonEngine::StartReading() {
+    DisarmPauseTimers();
     // Only the main player's position is watched; the preview follows it.
     // The players end the sound at the sentence's end themselves where they can; the watcher
     // still pauses them once the position has passed it.
@@ -37,6 +38,10 @@ void LessonEngine::StartReading() {
         player->play();
     }
     w.ReadTimer.setEnabled(true);
+}
+
+void LessonEngine::DisarmPauseTimers() {
+    for (forms::Timer* pause : w.PauseTimers()) pause->setEnabled(false);
 }
 
 void LessonEngine::PlayCurrentSentence() {

@@ -97,7 +97,8 @@ void SettingsMenus::ShowWriteModeTab() {
 
 void SettingsMenus::SwitchVariant(int write_mode) {
     // What a tab change stops, so a repeat pending under one variant cannot run on under the other.
-    for (forms::Timer* t : {&w.ReadTimer, &w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6, &w.Timer7}) t->setEnabled(false);
+    w.ReadTimer.setEnabled(false);
+    engine.DisarmPauseTimers();
     w.WindowsMediaPlayer1.pause();
     w.WindowsMediaPlayer3.pause();
     w.WordCuePicture.setVisible(false);

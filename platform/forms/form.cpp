@@ -294,8 +294,15 @@ void Form::show() {
 }
 
 void Form::unload() {
-    if (!loaded_) return;
-    raise(Unload);
+    if (!loaded_ || unloading_) return;
+    {
+        unloading_ = true;
+        struct Done {  // also when a handler throws: the form must stay able to unload
+            bool& unloading;
+            ~Done() { unloading = false; }
+        } done{unloading_};
+        raise(Unload);
+    }
     loaded_ = false;
     dropFocus(false);
     capture_ = nullptr;

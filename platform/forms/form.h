@@ -133,7 +133,8 @@ public:
     // Raises Load once per loading; show() loads first. A form centred on the screen is placed in
     // the middle of the whole screen when it first shows. unload() raises Unload, hides the form,
     // stops its timers and drops its focus; it keeps its controls, and loading it again raises
-    // Load again.
+    // Load again. Asked again while its Unload runs (an end signal while the shut-down's notice is
+    // open), it does nothing: the shut-down under way is the one that counts.
     void load();
     void show();
     void unload();
@@ -210,6 +211,7 @@ private:
     StartUpPosition startUpPosition_ = StartUpPosition::Manual;
     WindowState windowState_ = WindowState::Normal;
     bool loaded_ = false;
+    bool unloading_ = false;  // its Unload is running
     bool shownOnce_ = false;
 
     Control* focused_ = nullptr;
