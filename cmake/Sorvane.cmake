@@ -27,13 +27,23 @@ function(sorvane_library target)
   endif()
 endfunction()
 
-# sorvane_tests(<target> [DEPS <targets...>] [FIXTURE <ctest fixture>] [ALONE <gtest filter>]) : one
-# GoogleTest program of every .cpp in the calling folder, its cases registered with ctest (each needing
-# the ctest fixture, when named). The cases the ALONE filter picks run with no other test beside them
-# (they listen to a sound server, which drops sound when the machine is starved). Fixture files are
-# found through SORVANE_FIXTURES.
+# Where a test runs with no sound device: no sound server reachable (PULSE_SERVER names none, which also
+# keeps one from being started, and PIPEWIRE_REMOTE likewise) and GStreamer's device providers left out,
+# so the hardware of the machine that runs the tests is hidden too. A learner's machine without sound.
+set(SORVANE_NO_SOUND_DEVICE_ENVIRONMENT
+    "PULSE_SERVER=unix:/nonexistent/sorvane-no-sound-device"
+    "PIPEWIRE_REMOTE=sorvane-no-sound-device"
+    "GST_PLUGIN_FEATURE_RANK=pulsedeviceprovider:NONE,alsadeviceprovider:NONE,pipewiredeviceprovider:NONE")
+
+# sorvane_tests(<target> [DEPS <targets...>] [FIXTURE <ctest fixture>] [ALONE <gtest filter>]
+#               [NO_SOUND_DEVICE <gtest filter>]) : one GoogleTest program of every .cpp in the calling
+# folder, its cases registered with ctest (each needing the ctest fixture, when named). The cases the
+# ALONE filter picks run with no other test beside them (they listen to a sound server, which drops
+# sound when the machine is starved). The cases the NO_SOUND_DEVICE filter picks are the paths of a
+# machine without sound: they run only with every sound device hidden. Fixture files are found
+# through SORVANE_FIXTURES.
 function(sorvane_tests target)
-  cmake_parse_arguments(A "" "FIXTURE;ALONE" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "FIXTURE;ALONE;NO_SOUND_DEVICE" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()  # a test folder being started: nothing to build yet
@@ -43,16 +53,29 @@ function(sorvane_tests target)
   target_compile_definitions(${target} PRIVATE SORVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   sorvane_warnings(${target})
   include(GoogleTest)
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(environment "QT_QPA_PLATFORM=offscreen")
+  set(fixture)
   if(A_FIXTURE)
-    list(APPEND properties FIXTURES_REQUIRED ${A_FIXTURE})
+    set(fixture FIXTURES_REQUIRED ${A_FIXTURE})
   endif()
+  set(others)  # the cases left out of the plain group
   if(A_ALONE)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${A_ALONE}" PROPERTIES ${properties})
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_ALONE}" PROPERTIES ${properties} RUN_SERIAL TRUE)
-  else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_ALONE}"
+                         PROPERTIES ENVIRONMENT "${environment}" ${fixture} RUN_SERIAL TRUE)
+    list(APPEND others ${A_ALONE})
   endif()
+  if(A_NO_SOUND_DEVICE)
+    string(JOIN "\\;" hidden ${environment} ${SORVANE_NO_SOUND_DEVICE_ENVIRONMENT})
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_NO_SOUND_DEVICE}"
+                         PROPERTIES ENVIRONMENT "${hidden}" ${fixture})
+    list(APPEND others ${A_NO_SOUND_DEVICE})
+  endif()
+  set(plain "*")
+  if(others)
+    list(JOIN others ":" negative)
+    set(plain "*-${negative}")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${plain}" PROPERTIES ENVIRONMENT "${environment}" ${fixture})
 endfunction()
 
 # sorvane_program(<name> DEPS <targets...>) : the program of the calling folder's main.cpp, placed in
