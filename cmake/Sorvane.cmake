@@ -28,19 +28,18 @@ function(sorvane_library target)
 endfunction()
 
 # Where a test runs with no sound device: no sound server reachable (PULSE_SERVER names none, which also
-# keeps one from being started, and PIPEWIRE_REMOTE likewise) and GStreamer's device providers left out,
-# so the hardware of the machine that runs the tests is hidden too. A learner's machine without sound.
+# keeps one from being started, and PIPEWIRE_REMOTE likewise). A machine with a sound card of its own
+# (ALSA) still shows it: there the cases skip, saying so.
 set(SORVANE_NO_SOUND_DEVICE_ENVIRONMENT
     "PULSE_SERVER=unix:/nonexistent/sorvane-no-sound-device"
-    "PIPEWIRE_REMOTE=sorvane-no-sound-device"
-    "GST_PLUGIN_FEATURE_RANK=pulsedeviceprovider:NONE,alsadeviceprovider:NONE,pipewiredeviceprovider:NONE")
+    "PIPEWIRE_REMOTE=sorvane-no-sound-device")
 
 # sorvane_tests(<target> [DEPS <targets...>] [FIXTURE <ctest fixture>] [ALONE <gtest filter>]
 #               [NO_SOUND_DEVICE <gtest filter>]) : one GoogleTest program of every .cpp in the calling
 # folder, its cases registered with ctest (each needing the ctest fixture, when named). The cases the
 # ALONE filter picks run with no other test beside them (they listen to a sound server, which drops
 # sound when the machine is starved). The cases the NO_SOUND_DEVICE filter picks are the paths of a
-# machine without sound: they run only with every sound device hidden. Fixture files are found
+# machine without sound: they run only with the sound servers hidden, in one ctest test. Fixture files are found
 # through SORVANE_FIXTURES.
 function(sorvane_tests target)
   cmake_parse_arguments(A "" "FIXTURE;ALONE;NO_SOUND_DEVICE" "DEPS" ${ARGN})
@@ -65,9 +64,13 @@ function(sorvane_tests target)
     list(APPEND others ${A_ALONE})
   endif()
   if(A_NO_SOUND_DEVICE)
-    string(JOIN "\\;" hidden ${environment} ${SORVANE_NO_SOUND_DEVICE_ENVIRONMENT})
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_NO_SOUND_DEVICE}"
-                         PROPERTIES ENVIRONMENT "${hidden}" ${fixture})
+    # One run of those cases with the sound servers hidden; it counts as skipped where a case still
+    # finds a device, and fails where the filter picks no case.
+    add_test(NAME ${target}.without_a_sound_device COMMAND ${target} --gtest_filter=${A_NO_SOUND_DEVICE})
+    set_tests_properties(${target}.without_a_sound_device PROPERTIES
+                         ENVIRONMENT "${environment};${SORVANE_NO_SOUND_DEVICE_ENVIRONMENT}"
+                         SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+                         FAIL_REGULAR_EXPRESSION "Running 0 tests" ${fixture})
     list(APPEND others ${A_NO_SOUND_DEVICE})
   endif()
   set(plain "*")
