@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """scripts/check-layers on small trees: each fault of the layering it must report, and the
 includes the layers allow, which it must let through."""
+import contextlib
+import importlib.machinery
+import io
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers")
+CHECK = importlib.machinery.SourceFileLoader(
+    "check_layers", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers")
+).load_module()
 
 TABLE = """\
 @roots . tests
@@ -27,15 +30,17 @@ HEADERS = ["platform/text/rtf.h", "platform/forms/form.h", "platform/host.h", "p
            "engine/engine.h", "views/page.h", "menus/menu.h", "frame/window.h", "tests/app.h"]
 
 
-def run(files):
-    """The checker's exit code and output on the table's tree holding `files` (path -> text)."""
+def run(files, table=TABLE, headers=HEADERS):
+    """The checker's exit code and output on a tree of `table` and `headers` holding `files` (path -> text)."""
     with tempfile.TemporaryDirectory() as tree:
-        for path, text in {"docs/layers.txt": TABLE, **{h: "" for h in HEADERS}, **files}.items():
+        for path, text in {"docs/layers.txt": table, **{h: "" for h in headers}, **files}.items():
             os.makedirs(os.path.join(tree, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(tree, path), "w", encoding="utf-8") as out:
                 out.write(text)
-        done = subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
-        return done.returncode, done.stdout
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            code = CHECK.main(["check-layers", tree])
+        return code, out.getvalue()
 
 
 class CheckLayersTest(unittest.TestCase):
@@ -75,13 +80,9 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(code, 0, out)
 
     def test_a_layer_naming_no_layer_is_a_fault_of_the_table(self):
-        with tempfile.TemporaryDirectory() as tree:
-            os.makedirs(os.path.join(tree, "docs"))
-            with open(os.path.join(tree, "docs", "layers.txt"), "w", encoding="utf-8") as out:
-                out.write("engine engine : window\n")
-            done = subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
-        self.assertEqual(done.returncode, 1)
-        self.assertIn("layer engine names window, which is no layer", done.stdout)
+        code, out = run({}, table="engine engine : window\n", headers=[])
+        self.assertEqual(code, 1)
+        self.assertIn("layer engine names window, which is no layer", out)
 
 
 if __name__ == "__main__":
