@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <vector>
 
@@ -69,15 +68,15 @@ TEST(MenuPlayback, ThreeReadingsWithTwoSecondPausesOnTheRealPlayer) {
 
     // Each reading as the engine runs it: when it started (the click, then the pause timer's tick
     // that reads again), where the player stood at the watcher's first tick, and when and where the
-    // watcher stopped it.
+    // watcher stopped it. Times are the model clock's, which the ticks run on.
     struct Reading {
-        qint64 start_ms = -1;
+        forms::Ms start_ms = -1;
         double first_position_s = -1;
-        qint64 stop_ms = -1;
+        forms::Ms stop_ms = -1;
         double stop_position_s = -1;
     };
     std::vector<Reading> readings;
-    QElapsedTimer clock;
+    forms::Clock& clock = host.clock();
     const auto watch = w.ReadTimer.Tick;
     w.ReadTimer.Tick = [&, watch] {
         const int before = w.CurrentReadCount;
@@ -85,18 +84,17 @@ TEST(MenuPlayback, ThreeReadingsWithTwoSecondPausesOnTheRealPlayer) {
         if (readings.back().first_position_s < 0) readings.back().first_position_s = position_s;
         watch();
         if (w.CurrentReadCount == before) return;
-        readings.back().stop_ms = clock.elapsed();
+        readings.back().stop_ms = clock.now();
         readings.back().stop_position_s = w.WindowsMediaPlayer1.position_s().value_or(-1);
     };
     const auto pauseEnd = w.Timer3.Tick;
     w.Timer3.Tick = [&, pauseEnd] {
-        const qint64 at_ms = clock.elapsed();
+        const forms::Ms at_ms = clock.now();
         pauseEnd();
         if (w.ReadTimer.enabled()) readings.push_back({at_ms});
     };
 
-    clock.start();
-    readings.push_back({0});
+    readings.push_back({clock.now()});
     host.dispatch([&] { engine.SenPlayCommand_Click(); });
     ASSERT_TRUE(qttest::runUntil([&] { return w.CurrentReadCount == 3 && !w.ReadTimer.enabled(); }, 30000))
         << "three readings did not happen";
@@ -118,7 +116,7 @@ TEST(MenuPlayback, ThreeReadingsWithTwoSecondPausesOnTheRealPlayer) {
         if (i > 0) {
             // The pause between two readings: two seconds, never less; a busy machine may run the
             // timer's tick late.
-            EXPECT_GE(readings[i].start_ms - readings[i - 1].stop_ms, 1990);
+            EXPECT_GE(readings[i].start_ms - readings[i - 1].stop_ms, 2000);
             EXPECT_LE(readings[i].start_ms - readings[i - 1].stop_ms, 3000);
         }
     }
