@@ -127,6 +127,7 @@ bool LessonEngine::OpenLesson() {
         w.WindowsMediaPlayer3.pause();
     }
 
+    DisarmPauseTimers();
     ShowCurrentSentence();
     PlayCurrentSentence();
     hooks.ShowModePage();

@@ -42,6 +42,8 @@ void LessonEngine::StartReading() {
 
 void LessonEngine::DisarmPauseTimers() {
     for (forms::Timer* pause : w.PauseTimers()) pause->setEnabled(false);
+    // A held whole-text reading would give its pause back on resume, over the new reading.
+    hooks.DropHeldPause();
 }
 
 void LessonEngine::PlayCurrentSentence() {

@@ -120,9 +120,8 @@ void LessonEngine::ShowCurrentSentence() {
     note_box_fill_ = NoteBoxFill{m, w.SenNoteText.text()};
     w.NoneNotePicture.setVisible(w.SenChineseCheck == 1 && w.SenNoteText.text().empty());
 
-    // The sentence's practice starts afresh, and no pause of the sentence before counts on.
+    // The sentence's practice starts afresh.
     w.CurrentReadCount = 0;
-    DisarmPauseTimers();
     w.WriteWordText.setText(u"");
     w.WordCuePicture.setVisible(false);
     w.CueLevel = 0;

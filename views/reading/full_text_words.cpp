@@ -20,7 +20,6 @@ void FullTextView::AllWordTextLabel_MouseUp(int index, int button, int /*shift*/
     forms::Label& label = w.AllWordTextLabel(index);
 
     if (button == forms::kLeftButton) {
-        DropHeldPause();
         MakeCurrent(sentence);
         PlayCurrentSentence();
         w.WordPicture.setVisible(false);
