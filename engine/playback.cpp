@@ -2,7 +2,7 @@
 // and the pause timers that repeat a sentence (sentence study's also moves on).
 #include <optional>
 
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 #include "engine/lesson_engine.h"
 #include "platform/host.h"
 

@@ -1,6 +1,6 @@
 #include "frame/mode_tabs.h"
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 
 namespace frame {
 

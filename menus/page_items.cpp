@@ -1,7 +1,7 @@
 // The pages' switches: the Chinese lines, sentence study's play mode, the dictation variant, the
 // pass mark, and the dictation test's notices and results.
-#include "engine/content/content_files.h"
-#include "engine/content/relative_path.h"
+#include "content/content_files.h"
+#include "content/relative_path.h"
 #include "menus/settings_menus.h"
 #include "platform/host.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "mini/bar.h"
 #include "platform/forms/text_metrics.h"
 #include "platform/host.h"

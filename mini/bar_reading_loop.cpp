@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/record_time.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/record_time.h"
+#include "content/settings_text.h"
 #include "mini/bar.h"
 #include "mini/settings_dialog.h"
 #include "platform/text/substr.h"

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 #include "support/printers.h"
 #include "trainer_app.h"
 

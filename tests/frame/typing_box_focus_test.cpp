@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "support/printers.h"
 #include "trainer_app.h"
 

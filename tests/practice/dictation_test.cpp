@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "practice/dictation_app.h"
 #include "support/printers.h"
 

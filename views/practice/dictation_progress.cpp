@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/settings_text.h"
 
 namespace practice {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/settings_text.h"
 #include "platform/host.h"
 #include "platform/text/typed_text.h"
 #include "views/practice/dictation_progress.h"

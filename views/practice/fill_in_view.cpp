@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/record_time.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/record_time.h"
+#include "content/relative_path.h"
 #include "platform/text/typed_text.h"
 #include "views/practice/page_sounds.h"
 #include "views/practice/typing_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 #include "platform/host.h"
 #include "platform/text/content_path.h"
 #include "platform/text/typed_text.h"

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/relative_path.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/relative_path.h"
+#include "content/settings_text.h"
 #include "engine/content_files.h"
 #include "platform/host.h"
 #include "platform/text/document.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "platform/host.h"
 #include "views/reading/full_text_view.h"
 #include "views/reading/lesson_players.h"

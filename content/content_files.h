@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/relative_path.h"
+#include "content/relative_path.h"
 #include "platform/text/content_path.h"
 #include "platform/text/document.h"
 #include "platform/text/file_status.h"

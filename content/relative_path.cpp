@@ -1,4 +1,4 @@
-#include "engine/content/relative_path.h"
+#include "content/relative_path.h"
 
 namespace content {
 

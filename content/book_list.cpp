@@ -1,6 +1,6 @@
-#include "engine/content/book_list.h"
+#include "content/book_list.h"
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "engine/content/content_files.h"
+#include "content/content_files.h"
 
 #include "platform/text/substr.h"
 

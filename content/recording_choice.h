@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/content/program.h"
-#include "engine/content/relative_path.h"
+#include "content/program.h"
+#include "content/relative_path.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "engine/content/word_library.h"
+#include "content/word_library.h"
 
 #include <bit>
 

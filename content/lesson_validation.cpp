@@ -1,9 +1,9 @@
-#include "engine/content/lesson_validation.h"
+#include "content/lesson_validation.h"
 
 #include <unordered_set>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/relative_path.h"
 
 namespace content {
 

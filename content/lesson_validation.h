@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/program.h"
+#include "content/program.h"
 
 namespace content {
 

@@ -1,10 +1,10 @@
-#include "engine/content/recording_choice.h"
+#include "content/recording_choice.h"
 
 #include <algorithm>
 #include <array>
 #include <span>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 
 namespace content {
 
