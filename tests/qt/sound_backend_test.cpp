@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 
+#include "held_resources.h"
 #include "platform/qt/audio_devices.h"
 #include "qt_test_support.h"
 
@@ -13,7 +14,26 @@ namespace {
 
 using media::FailureKind;
 using qthost::QtSoundBackend;
+using qttest::HeldResources;
 using qttest::runUntil;
+
+// Plays two sounds in turn as wrong words in a dictation do, each opened (its stream on the sound
+// server) before the next, and expects the process to hold no more than once each had sounded
+// twice (the second time starts GStreamer's shared worker thread).
+void expectSwitchesHoldNothingMore(QtSoundBackend& sound, const std::u16string& one, const std::u16string& other) {
+    const auto start = [&](const std::u16string& path) {
+        if (sound.play(path)) return;  // nothing starts without a device
+        ASSERT_TRUE(runUntil([&] { return sound.playing(); }));
+    };
+    for (const std::u16string* path : {&one, &other, &one, &other}) {
+        start(*path);
+        runUntil([&] { return sound.position_s() > 0.05 || !sound.playing(); });
+    }
+    const HeldResources before = qttest::heldNow();
+    for (int i = 0; i < 300; ++i) start(i % 2 ? one : other);
+    runUntil([&] { return qttest::heldNow().noMoreThan(before); }, 30000);  // idle workers may linger
+    EXPECT_TRUE(qttest::heldNow().noMoreThan(before)) << "now " << qttest::heldNow() << ", before " << before;
+}
 
 class QtSoundTest : public ::testing::Test {
 protected:
@@ -67,6 +87,14 @@ TEST_F(QtSoundTest, WithoutASoundDeviceNothingStarts) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->kind, FailureKind::NoDevice);
     EXPECT_FALSE(checked.playing());
+}
+
+// Fault: without a sound server each device check left a connection attempt open (3 descriptors
+// a key typed).
+TEST_F(QtSoundTest, WithoutASoundDeviceEachPlayHoldsNothingMore) {
+    if (qthost::hasAudioOutput()) GTEST_SKIP() << "this machine has a sound device";
+    QtSoundBackend checked;
+    expectSwitchesHoldNothingMore(checked, file("type.wav"), file("wrong.wav"));
 }
 
 }  // namespace
