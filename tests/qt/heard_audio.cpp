@@ -30,7 +30,7 @@ constexpr double kMinCorrelation = 0.6;
 constexpr std::size_t kHop = kMatchWindow / 2;
 constexpr std::size_t kEdgeWindow = 32;
 // A wake-up this late means the machine gave the processors to other work meanwhile.
-constexpr std::chrono::microseconds kStall{5000};
+constexpr std::chrono::microseconds kStall{5000};  // StallWatch
 // How far a captured buffer's time may lie from the samples counted before it without the
 // capture having dropped any: resampling rounds its stamps.
 constexpr std::size_t kDropSlack = kRate_hz / 500;  // 2 ms
@@ -150,23 +150,7 @@ struct MonitorCapture::State {
     // buffer stamped later than the samples before it account for tells what the capture lost.
     GstClockTime first_pts = GST_CLOCK_TIME_NONE;
     std::size_t dropped = 0;
-    // Sleeps a millisecond at a time and tells when it woke much later than that.
-    std::thread stall_watch;
-    std::atomic<bool> stopping{false};
-
-    void watchStalls() {
-        auto before = std::chrono::steady_clock::now();
-        while (!stopping.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const auto now = std::chrono::steady_clock::now();
-            const auto slept = std::chrono::duration_cast<std::chrono::microseconds>(now - before);
-            before = now;
-            if (slept < kStall) continue;
-            const std::lock_guard<std::mutex> guard(lock);
-            starved.push_back({Starved::Cause::ProcessStalled, samples.size(),
-                               static_cast<std::size_t>(slept.count() * kRate_hz / 1000000)});
-        }
-    }
+    std::unique_ptr<StallWatch> stalls;
 
     void take(GstBuffer* buffer) {
         GstMapInfo map;
@@ -198,9 +182,9 @@ struct MonitorCapture::State {
         }
     }
 
-    void tell(Starved::Cause cause) {
+    void tell(Starved::Cause cause, std::size_t lost = 0) {
         const std::lock_guard<std::mutex> guard(lock);
-        starved.push_back({cause, samples.size(), 0});
+        starved.push_back({cause, samples.size(), lost});
     }
 };
 
@@ -239,6 +223,23 @@ void listenToSoundServer() {
 
 }  // namespace
 
+StallWatch::StallWatch(std::function<void(std::chrono::microseconds slept)> tell)
+    : thread_([this, tell = std::move(tell)] {
+          auto before = std::chrono::steady_clock::now();
+          while (!stopping_.load()) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              const auto now = std::chrono::steady_clock::now();
+              const auto slept = std::chrono::duration_cast<std::chrono::microseconds>(now - before);
+              before = now;
+              if (slept >= kStall) tell(slept);
+          }
+      }) {}
+
+StallWatch::~StallWatch() {
+    stopping_ = true;
+    thread_.join();
+}
+
 const char* describe(Starved::Cause cause) {
     switch (cause) {
         case Starved::Cause::StreamRanDry: return "a player's stream ran dry on the sound server";
@@ -275,7 +276,9 @@ MonitorCapture::MonitorCapture(const std::string& source) : source_(source), sta
         const std::lock_guard<std::mutex> guard(live_lock);
         live.push_back(state_.get());
     }
-    state_->stall_watch = std::thread([state = state_.get()] { state->watchStalls(); });
+    state_->stalls = std::make_unique<StallWatch>([state = state_.get()](std::chrono::microseconds slept) {
+        state->tell(Starved::Cause::ProcessStalled, static_cast<std::size_t>(slept.count() * kRate_hz / 1000000));
+    });
     gst_element_set_state(state_->pipeline, GST_STATE_PLAYING);
 }
 
@@ -285,8 +288,7 @@ MonitorCapture::~MonitorCapture() {
         const std::lock_guard<std::mutex> guard(live_lock);
         live.erase(std::remove(live.begin(), live.end(), state_.get()), live.end());
     }
-    state_->stopping = true;
-    state_->stall_watch.join();
+    state_->stalls.reset();
     gst_element_set_state(state_->pipeline, GST_STATE_NULL);
     gst_object_unref(state_->pipeline);
 }

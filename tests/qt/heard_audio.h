@@ -4,11 +4,15 @@
 // the media time it came from. The media played is a noise signal made here: every stretch of it
 // is unlike every other, so a few milliseconds of capture tell where in the media they come from,
 // whatever the resampling and codecs did on the way.
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace heard {
@@ -43,6 +47,21 @@ private:
 std::vector<std::int16_t> noiseSignal(double seconds);
 // A mono 16-bit WAV file of `samples` at kRate_hz.
 std::vector<char> wavBytes(const std::vector<std::int16_t>& samples);
+
+// Tells when this process was kept from running (other work had the processors): a thread sleeps
+// a millisecond at a time and tells how long it slept each time it woke 5 ms or more late, from
+// construction to destruction. `tell` runs on that thread.
+class StallWatch {
+public:
+    explicit StallWatch(std::function<void(std::chrono::microseconds slept)> tell);
+    ~StallWatch();
+    StallWatch(const StallWatch&) = delete;
+    StallWatch& operator=(const StallWatch&) = delete;
+
+private:
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
 
 // Where sound may have been lost for the machine's sake, not the program's: the sound server
 // telling a player that its stream ran dry or overflowed, this process kept from running for a

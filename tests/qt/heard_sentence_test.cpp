@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -374,6 +376,8 @@ TEST(FollowRead, TakeRecordedWhileTheLessonPlaysHoldsItAndPlaysBack) {
 
     trainer.host.dispatch([&] { trainer.w.RecordCommand.Click(); });
     ASSERT_TRUE(trainer.w.RecordStopCommand.enabled()) << "the recording did not start";
+    std::atomic<long long> stalled_us{0};
+    const heard::StallWatch stalls([&](std::chrono::microseconds slept) { stalled_us += slept.count(); });
     QElapsedTimer recording;
     recording.start();
     const double recording_from_s = trainer.w.WindowsMediaPlayer1.position_s().value_or(0);
@@ -388,8 +392,11 @@ TEST(FollowRead, TakeRecordedWhileTheLessonPlaysHoldsItAndPlaysBack) {
     int rate_hz = 0;
     const std::vector<std::int16_t> take = ReadTake(recorder->takeFile(), rate_hz);
     ASSERT_GT(rate_hz, 0) << "no take was kept";
+    // The recorder may lose what it could not take while the machine kept this process waiting.
     const double take_s = static_cast<double>(take.size()) / rate_hz;
-    EXPECT_NEAR(take_s, recorded_s, 0.3) << "the take is not as long as the recording ran";
+    const double stalled_s = static_cast<double>(stalled_us.load()) / 1e6;
+    EXPECT_GE(take_s, recorded_s - 0.3 - stalled_s) << "the take is shorter than the recording ran";
+    EXPECT_LE(take_s, recorded_s + 0.3) << "the take is longer than the recording ran";
     int peak = 0;
     for (std::int16_t sample : take) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     EXPECT_GT(peak, 2000) << "the take is silent: the lesson playing was not recorded";
