@@ -189,17 +189,22 @@ Heard judgeReadings(const std::vector<std::int16_t>& capture, const std::vector<
         }
         // The sentence under way again, going back in the source: its next reading, if there is
         // one, straight after it once the pause is over (the card may have lost its start), a few
-        // readings on where the readings between were lost to a starved machine. Else heard
-        // again. Going on from where it was heard to, it is more of the same reading.
+        // readings on where the readings between were lost to a starved machine and the silence
+        // was long enough to have read them. Else heard again. Going on from where it was heard
+        // to, it is more of the same reading.
         const Reading& under_way = heard.readings[k];
         std::size_t next = k + 1;
-        while (next < expected.size() && !same(expected[next], expected[k])) ++next;
+        double between_s = 0;
+        for (; next < expected.size() && !same(expected[next], expected[k]); ++next)
+            between_s += expected[next].end_s - expected[next].start_s;
         if (j == k && next < expected.size() && anyMatched(under_way.pieces)) {
             const std::size_t after = under_way.pieces.back().last;
-            const bool next_reading = goesBack(pieces, under_way) &&
-                                      (next == k + 1 ? heard.seconds(after, run.first) >= new_reading_after_s
-                                                     : next - k - 1 <= kUnheardInARow &&
-                                                           heard.starvedNear(after, run.first));
+            const double silence_s = heard.seconds(after, run.first);
+            const bool next_reading =
+                goesBack(pieces, under_way) &&
+                (next == k + 1 ? silence_s >= new_reading_after_s
+                               : next - k - 1 <= kUnheardInARow && silence_s >= between_s &&
+                                     heard.starvedNear(after, run.first));
             if (next_reading) j = next;
         }
         k = j;

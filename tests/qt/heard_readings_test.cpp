@@ -49,7 +49,7 @@ std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::lroun
 
 class JudgeReadingsTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(JudgeReadingsTest, ReadingsAreJudgedAsHeard) {
+TEST_P(JudgeReadingsTest, EachReadingIsJudgedByItsSound) {
     const Case& c = GetParam();
     const std::vector<std::int16_t> source = heard::noiseSignal(3.0);
     std::vector<std::int16_t> capture(Samples(0.2));
@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"none_of_the_sentences", {{1.0, 1.5}, Quiet(0.1), {2.5, 2.8}}, {}, {kA}, {""}, 1},
         Case{"a_reading_lost_whole_between_two_heard", {{1.0, 1.5}, Quiet(0.4), {1.0, 1.5}}, {{kStalled, 0.8}},
              {kA, kB, kA}, {"", "", ""}},
+        Case{"restarted_on_a_starved_machine_before_a_later_reading_of_it",
+             {{1.0, 1.3}, Quiet(0.1), {1.0, 1.5}},
+             {{kStalled, 0.4}},
+             {kA, kB, kA},
+             {"heard again", "", ""}},
         Case{"replayed_before_a_later_reading_of_it", {{1.0, 1.5}, Quiet(0.4), {1.0, 1.5}}, {}, {kA, kB, kA},
              {"heard again", "not heard", "not heard"}},
         Case{"replayed_on_a_starved_machine_before_a_reading_of_it_many_readings_on",
