@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -19,9 +20,13 @@ int gReadEnd = -1;
 std::array<struct sigaction, kSignals.size()> gFormer{};
 
 extern "C" void onTerminationSignal(int signal) {
+    const int saved_errno = errno;
     const char byte = static_cast<char>(signal);
+    // Non-blocking: a burst of signals fills the socket in a few hundred bytes, and a handler
+    // blocked on it would hang the program for good. A full socket already holds a request.
     const ssize_t written = ::write(gWriteEnd, &byte, 1);
-    (void)written;  // a full pipe already holds a request
+    (void)written;
+    errno = saved_errno;
 }
 
 }  // namespace
@@ -29,7 +34,7 @@ extern "C" void onTerminationSignal(int signal) {
 TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
     if (gWriteEnd >= 0) throw std::logic_error("termination signals are already handled");
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) {
         qWarning("SIGTERM and SIGHUP will end the program without its shut-down: no socket pair");
         return;
     }
@@ -37,8 +42,11 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSigna
     gReadEnd = ends[1];
     notifier_ = std::make_unique<QSocketNotifier>(gReadEnd, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
-        char byte = 0;
-        if (::read(gReadEnd, &byte, 1) == 1 && onSignal_) onSignal_();
+        // Signals that came together are one request.
+        std::array<char, 256> bytes{};
+        bool signalled = false;
+        while (::read(gReadEnd, bytes.data(), bytes.size()) > 0) signalled = true;
+        if (signalled && onSignal_) onSignal_();
     });
 
     struct sigaction action {};

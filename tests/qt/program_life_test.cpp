@@ -2,6 +2,7 @@
 // a second sentence bar on the same folder brings the first forward instead of running beside it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <sys/socket.h>
@@ -58,6 +59,17 @@ TEST_P(TerminationSignalTest, ASignalBecomesACallOnTheEventLoop) {
         ASSERT_EQ(::raise(GetParam()), 0);  // the process lives on: the signal is handled
         EXPECT_TRUE(qttest::runUntil([&] { return calls == 1; }));
     }
+    EXPECT_EQ(calls, 1);
+}
+
+// A burst of signals while the event loop was busy once filled the socket and hung the handler.
+TEST(TerminationSignal, ABurstOfSignalsNeverBlocksAndIsOneCall) {
+    qttest::app();
+    int calls = 0;
+    const qthost::TerminationSignals handled([&] { ++calls; });
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(qttest::runUntil([&] { return calls >= 1; }));
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();  // nothing more is queued
     EXPECT_EQ(calls, 1);
 }
 
