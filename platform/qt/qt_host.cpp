@@ -48,14 +48,22 @@ QPointer<QWidget> QtHost::modalOpening() {
     // the mouse captured; and the windows behind it show what the handler has done so far.
     for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->form().endPress();
     syncAll();  // also re-arms the clock: timers tick on while the box is open
-    return QApplication::activeWindow();
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) {
+        keyboardHandedBack_.clear();
+        return active;
+    }
+    return keyboardHandedBack_;
 }
 
 void QtHost::modalClosed(const QPointer<QWidget>& hadKeyboard) {
     // Under X without a window manager a box closed by a key (Return, Space) leaves the keyboard
     // on no window at all; nothing but the program gives it back. The window returns the keyboard
     // to its focus widget, which the sync sets to the model's focused control.
-    if (hadKeyboard && hadKeyboard->isVisible() && !hadKeyboard->isActiveWindow()) hadKeyboard->activateWindow();
+    if (hadKeyboard && hadKeyboard->isVisible() && !hadKeyboard->isActiveWindow()) {
+        hadKeyboard->activateWindow();
+        keyboardHandedBack_ = hadKeyboard;
+    }
     syncAll();
 }
 

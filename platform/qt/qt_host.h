@@ -93,7 +93,7 @@ public:
 
 private:
     // Before a message box or the colour dialog: every form's press ends and every window re-syncs.
-    // Returns the window that has the keyboard, if one of the program's has it.
+    // Returns the window that has the keyboard, or that a box just closed is handing it back to.
     QPointer<QWidget> modalOpening();
     // After it: the window that had the keyboard takes it back.
     void modalClosed(const QPointer<QWidget>& hadKeyboard);
@@ -113,6 +113,9 @@ private:
     MenuRunner menuRunner_ = execAtCursor;
     std::vector<std::unique_ptr<FormView>> views_;
     const forms::Form* main_ = nullptr;
+    // The window a closed box handed the keyboard back to, until the window system says it has it:
+    // a box opened meanwhile finds no window active and would hand it back to none.
+    QPointer<QWidget> keyboardHandedBack_;
     QTimer startUpEnd_;
     int dispatching_ = 0;  // depth of dispatch() calls under way
     bool running_ = false;

@@ -57,10 +57,23 @@ protected:
     // As Qt delivers a key: to the window's focus widget, whence it goes up while it is ignored.
     void key(Qt::Key k) { ASSERT_TRUE(qttest::key(view->window(), k)); }
 
+    // The learner closes each box with Return once it has the keyboard; counts the boxes that had it.
+    const int& closeBoxesWithReturn() {
+        host.dialogs().setRunner([this](QDialog& dialog) {
+            dialog.show();
+            if (qttest::runUntil([&] { return QApplication::activeWindow() == &dialog; })) ++boxesThatHadTheKeyboard_;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+            return dialog.result();
+        });
+        return boxesThatHadTheKeyboard_;
+    }
+
     QApplication& app = qttest::app();
     qthost::QtHost host{u"Sorvane", std::filesystem::temp_directory_path()};
     forms::Form form{host, "Form1"};
     qthost::FormView* view = nullptr;
+    int boxesThatHadTheKeyboard_ = 0;
 };
 
 // Mended: a typing box that ignores Page Down let Qt hand the key to its page, and the form got
@@ -146,20 +159,31 @@ TEST_F(InputOrderTest, ANoticeClosedGivesTheKeyboardBackToTheWindowAndItsFocused
     ASSERT_TRUE(qttest::runUntil([&] {
         return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
     }));
-    // The learner closes the box with Return once it has the keyboard.
-    bool boxHadTheKeyboard = false;
-    host.dialogs().setRunner([&](QDialog& dialog) {
-        dialog.show();
-        boxHadTheKeyboard = qttest::runUntil([&] { return QApplication::activeWindow() == &dialog; });
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
-        return dialog.result();
-    });
+    const int& boxesThatHadTheKeyboard = closeBoxesWithReturn();
     host.dispatch([&] {
         host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
                         platform::MessageIcon::Information, platform::MessageButtons::Ok);
     });
-    ASSERT_TRUE(boxHadTheKeyboard);
+    ASSERT_EQ(boxesThatHadTheKeyboard, 1);
+    EXPECT_TRUE(qttest::runUntil([&] {
+        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+    }));
+}
+
+// Mended: a notice that opens as the one before it closes (a pass whose next sentence, without
+// words, completes the lesson) found no window active yet and gave the keyboard back to none.
+TEST_F(InputOrderTest, NoticesOneAfterAnotherGiveTheKeyboardBackToTheWindow) {
+    host.dispatch([&] { form.get("WriteText").setFocus(); });
+    ASSERT_TRUE(qttest::runUntil([&] {
+        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+    }));
+    const int& boxesThatHadTheKeyboard = closeBoxesWithReturn();
+    host.dispatch([&] {
+        host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
+                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        host.messageBox(u"本课已听写完成！", u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    });
+    ASSERT_EQ(boxesThatHadTheKeyboard, 2);
     EXPECT_TRUE(qttest::runUntil([&] {
         return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
     }));
