@@ -136,6 +136,8 @@ bool QtHost::anyFormLoaded() const {
 }
 
 void QtHost::dispatch(const std::function<void()>& handler) {
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
+    const bool aWindowHadKeyboard = !hadKeyboard.isNull();
     {
         ++dispatching_;
         struct Depth {
@@ -150,7 +152,21 @@ void QtHost::dispatch(const std::function<void()>& handler) {
         }
     }
     syncAll();
+    if (aWindowHadKeyboard && (hadKeyboard.isNull() || !hadKeyboard->isVisible())) giveKeyboardToAWindowLeft();
     endIfNoFormLoaded();
+}
+
+void QtHost::giveKeyboardToAWindowLeft() {
+    // Under X without a window manager a window closed or hidden with the keyboard leaves it on no
+    // window at all: the program's main window takes it, or else the last window still shown.
+    QWidget* next = nullptr;
+    for (const std::unique_ptr<FormView>& v : views_) {
+        QWidget* window = v->window();
+        if (!window->isVisible()) continue;
+        next = window;
+        if (&v->form() == main_) break;
+    }
+    if (next && !next->isActiveWindow()) next->activateWindow();
 }
 
 void QtHost::syncAll() {

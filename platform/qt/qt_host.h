@@ -97,6 +97,8 @@ private:
     QPointer<QWidget> modalOpening();
     // After it: the window that had the keyboard takes it back.
     void modalClosed(const QPointer<QWidget>& hadKeyboard);
+    // After a handler closed or hid the window that had the keyboard.
+    void giveKeyboardToAWindowLeft();
     void endIfNoFormLoaded();
     void endStartUp();
 

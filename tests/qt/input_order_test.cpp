@@ -189,6 +189,21 @@ TEST_F(InputOrderTest, NoticesOneAfterAnotherGiveTheKeyboardBackToTheWindow) {
     }));
 }
 
+// Mended: under X without a window manager, closing a dialog (the bar's settings) left the keyboard
+// on no window, and every key was lost until a click.
+TEST_F(InputOrderTest, ADialogClosedGivesTheKeyboardToTheWindowLeft) {
+    forms::Form dialog{host, "SettingsForm"};
+    dialog.setWidth(3000);
+    dialog.setHeight(2000);
+    qthost::FormView* dialogView = host.view(dialog);
+    host.dispatch([&] { dialog.show(); });
+    dialogView->window()->activateWindow();
+    ASSERT_TRUE(qttest::runUntil([&] { return QApplication::activeWindow() == dialogView->window(); }));
+
+    host.dispatch([&] { dialog.unload(); });
+    EXPECT_TRUE(qttest::runUntil([&] { return QApplication::activeWindow() == view->window(); }));
+}
+
 // Mended: keys released in another window never reached the form, which took them to be held.
 TEST_F(InputOrderTest, AnotherWindowBecomingActiveDeactivatesTheForm) {
     int deactivated = 0;
