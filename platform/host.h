@@ -9,7 +9,8 @@
 // handlers to have run when the call returns. Before a message box or the colour dialog opens, the
 // host ends the press of every form (Form::endPress: the box takes the release), shows every window
 // as its form now stands, and the box takes the keyboard (Form::deactivate). Closed, it gives the
-// keyboard back to the window that had it, to that window's focused control.
+// keyboard back to the window that had it, to that window's focused control. A window closed or
+// hidden while it has the keyboard hands it to the main window, or else to the last window shown.
 //
 // Window flags (borderless, always on top, no taskbar button, minimised) and window placement are
 // properties of forms::Form that the host applies when it re-syncs a changed form.
