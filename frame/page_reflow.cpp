@@ -6,6 +6,7 @@
 #include "content/book_table.h"
 #include "frame/switch_pictures.h"
 #include "platform/host.h"
+#include "views/practice/typing_box.h"
 
 namespace frame {
 
@@ -201,20 +202,12 @@ void PageReflow::PlaceFillInBox() {
     }
     const forms::Label& meaning = w.CurrentWordTextLabel(1);
     w.Picture7.setTop(Bottom(meaning) + kFillInBoxUnderHint);
-    if (!w.SenWordLabel.exists(k) || !w.WriteWordLine.exists(k) || !w.CurrentWordSenLine.exists(k)) return;
+    if (!w.CurrentWordSenLabel.exists(k)) return;
 
-    // The typing box covers the key word's place, and the word's underline follows it.
-    const forms::Label& word = w.SenWordLabel(k);
-    w.CurrentWordWriteText.setLeft(word.left());
-    w.CurrentWordWriteText.setTop(word.top());
-    w.CurrentWordWriteText.setWidth(word.width());
-    w.CurrentWordWriteText.setHeight(word.height());
-    const forms::Line& from = w.WriteWordLine(k);
-    forms::Line& line = w.CurrentWordSenLine(k);
-    line.setX1(from.x1());
-    line.setX2(from.x2());
-    line.setY1(from.y1());
-    line.setY2(from.y2());
+    // The typing box covers the key word's place (its underline moved with the page's words), as
+    // wide as when it was shown.
+    const forms::Label& word = w.CurrentWordSenLabel(k);
+    practice::PlaceTypingBox(w.CurrentWordWriteText, word, word.width(), w.CurrentWordSenLabel(0));
 }
 
 void PageReflow::ShowFullTextScrollBar() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sentence_window.h"
@@ -35,6 +36,7 @@ struct FlowCase {
     std::u16string_view pinned;  // a piece pinned to a width in both fonts
     forms::Twips study_width, strip_width;
     std::vector<Place> study, strip;
+    std::vector<Place> dictation, fill_in;
     friend void PrintTo(const FlowCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -49,9 +51,13 @@ TEST_P(WordFlowTest, WrapsAtThePageWidthLess300OnlyAfterALowercaseLetter) {
 
     EXPECT_EQ(Places(s.w.SenWordLabel), c.study);
     EXPECT_EQ(Places(s.w.VideoWordLabel), c.strip);
-    // The recall, fill-in and dictation pages break where the study page does.
+    // The recall, fill-in and dictation pages break where the study page does; on the pages with a
+    // typing box, the words after a short word to type (any word, a key word) sit beyond the box's
+    // narrowest width.
+    EXPECT_EQ(Places(s.w.ClickWordLabel), c.study);
+    EXPECT_EQ(Places(s.w.WriteWordLabel), c.dictation);
+    EXPECT_EQ(Places(s.w.CurrentWordSenLabel), c.fill_in);
     for (const auto* copies : {&s.w.ClickWordLabel, &s.w.CurrentWordSenLabel, &s.w.WriteWordLabel}) {
-        EXPECT_EQ(Places(*copies), c.study);
         for (int k = 1; k <= copies->ubound(); ++k) {
             EXPECT_EQ((*copies)(k).width(), s.w.SenWordLabel(k).width());
             EXPECT_EQ((*copies)(k).height(), s.w.SenWordLabel(k).height());
@@ -65,16 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
     Sentences, WordFlowTest,
     ::testing::Values(
         // Hello reaches 8360; "TV" ends past 8785 but ends in a capital; "ok" wraps 405 + 60 lower.
-        FlowCase{"capital_and_mark_stay_on_their_line", u"^Hello$hello$^,^ ^TV$tv$^ ^ok$ok$^?^#你好#0#1###",
+        // "TV" and "ok" (360) take a typing box's 540 in the dictation test, the key word "TV" on the
+        // fill-in page: what follows each on its line sits 180 further right there.
+        FlowCase{"capital_and_mark_stay_on_their_line", u"^Hello$hello$^,^ ^TV$tv$◆^ ^ok$ok$^?^#你好#0#1###",
                  u"Hello", 8000, 8000,
                  {{360, 705}, {8360, 705}, {8540, 705}, {8630, 705}, {8990, 705}, {360, 1170}, {720, 1170}},
-                 {{232.5, 45}, {8232.5, 45}, {8375, 45}, {8446.25, 45}, {8731.25, 45}, {232.5, 375}, {517.5, 375}}},
+                 {{232.5, 45}, {8232.5, 45}, {8375, 45}, {8446.25, 45}, {8731.25, 45}, {232.5, 375}, {517.5, 375}},
+                 {{360, 705}, {8360, 705}, {8540, 705}, {8630, 705}, {9170, 705}, {360, 1170}, {900, 1170}},
+                 {{360, 705}, {8360, 705}, {8540, 705}, {8630, 705}, {9170, 705}, {360, 1170}, {720, 1170}}},
         FlowCase{"right_edge_on_the_limit_stays", u"^Hello$hello$^ ^ok$ok$^#你好#0#1###", u"Hello", 8425, 8437.5,
                  {{360, 705}, {8785, 705}, {360, 1170}},
-                 {{232.5, 45}, {8670, 45}, {232.5, 375}}},
+                 {{232.5, 45}, {8670, 45}, {232.5, 375}},
+                 {{360, 705}, {8785, 705}, {360, 1170}},
+                 {{360, 705}, {8785, 705}, {360, 1170}}},
+        // "ok" would end at 8710 on the study page, but its typing box at 8890, past 8785: the
+        // study line breaks before it too, so every page keeps the same lines.
+        FlowCase{"short_word_wraps_where_its_typing_box_would_pass_the_limit", u"^Hello$hello$^ ^ok$ok$^#你好#0#1###",
+                 u"Hello", 7900, 7900,
+                 {{360, 705}, {8260, 705}, {360, 1170}},
+                 {{232.5, 45}, {8132.5, 45}, {8203.75, 45}},
+                 {{360, 705}, {8260, 705}, {360, 1170}},
+                 {{360, 705}, {8260, 705}, {360, 1170}}},
         FlowCase{"first_word_wraps_and_keeps_its_left", u"^Wide$wide$^.^#宽#0#1###", u"Wide", 8500, 8500,
                  {{360, 1170}, {8860, 1170}},
-                 {{232.5, 375}, {8732.5, 375}}}),
+                 {{232.5, 375}, {8732.5, 375}},
+                 {{360, 1170}, {8860, 1170}},
+                 {{360, 1170}, {8860, 1170}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WordLabels, KeyWordColourAndMasksFollowThePieces) {
@@ -112,12 +134,14 @@ TEST(WordLabels, KeyWordColourAndMasksFollowThePieces) {
             EXPECT_TRUE(label->visible());
             EXPECT_EQ(label->caption(), study.caption());
         }
-        // Every underline runs along the bottom of the recall label.
-        for (const forms::Line* line : {&s.w.ClickWordLine(k), &s.w.WriteWordLine(k), &s.w.CurrentWordSenLine(k)}) {
-            EXPECT_EQ(line->x1(), recall.left());
-            EXPECT_EQ(line->x2(), recall.left() + recall.width());
-            EXPECT_EQ(line->y1(), recall.top() + recall.height());
-            EXPECT_EQ(line->y2(), recall.top() + recall.height());
+        // Every underline runs along the bottom of its own page's label.
+        const std::pair<const forms::Line*, const forms::Label*> underlines[] = {
+            {&s.w.ClickWordLine(k), &recall}, {&s.w.WriteWordLine(k), &dictation}, {&s.w.CurrentWordSenLine(k), &fill_in}};
+        for (const auto& [line, label] : underlines) {
+            EXPECT_EQ(line->x1(), label->left());
+            EXPECT_EQ(line->x2(), label->left() + label->width());
+            EXPECT_EQ(line->y1(), label->top() + label->height());
+            EXPECT_EQ(line->y2(), label->top() + label->height());
         }
     }
     EXPECT_EQ(s.w.SenWordLabel(7).caption(), u"station");

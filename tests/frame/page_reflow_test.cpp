@@ -257,13 +257,13 @@ TEST(PageReflow, FillInBoxCoversTheKeyWordOrWaitsOnTheChineseLine) {
 
     w.CurrentWordSenIndex = 5;
     s.Restore();
-    const forms::Label& word = w.SenWordLabel(5);
+    const forms::Label& word = w.CurrentWordSenLabel(5);
     EXPECT_EQ(w.CurrentWordWriteText.left(), word.left());
     EXPECT_EQ(w.CurrentWordWriteText.top(), word.top());
     EXPECT_EQ(w.CurrentWordWriteText.width(), word.width());
     EXPECT_EQ(w.CurrentWordWriteText.height(), word.height());
-    EXPECT_EQ(w.CurrentWordSenLine(5).x1(), w.WriteWordLine(5).x1());
-    EXPECT_EQ(w.CurrentWordSenLine(5).y2(), w.WriteWordLine(5).y2());
+    EXPECT_EQ(w.CurrentWordSenLine(5).x1(), w.CurrentWordSenLabel(5).left());
+    EXPECT_EQ(w.CurrentWordSenLine(5).y2(), Bottom(w.CurrentWordSenLabel(5)));
     EXPECT_EQ(w.Picture7.top(), Bottom(w.CurrentWordTextLabel(1)) + 165);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/lesson_text.h"
+#include "practice/covered_labels.h"
 #include "practice/dictation_app.h"
 #include "support/printers.h"
 
@@ -453,29 +454,48 @@ TEST_F(Dictation, ADoneFlagOtherThanOneIsDictatedAndScored) {
 }
 
 // Fault mended: on a one-letter word the box was as wide as the word, about 6 pixels, and what
-// was typed into it could not be seen.
-TEST_F(Dictation, TheBoxShowsAFewLettersOnAnyWordAndLeavesTheWordsInPlace) {
-    app.WriteLesson(kPlainBook, 1, LessonOf({u"^I$i$^ ^am$am$^ ^a$a$^ ^student$student$^.^#我是学生#0#1###"}));
+// was typed into it could not be seen; widened, it covered the marks after a short last word.
+TEST_F(Dictation, TheBoxShowsAFewLettersOnAnyWordAndCoversNothingShown) {
+    app.WriteLesson(kPlainBook, 1,
+                    LessonOf({u"^I$i$^ ^am$am$^ ^a$a$^ ^student$student$^.^#我是学生#0#1###",
+                              u"^Is$is$^ ^it$it$^?^#是吗#1#2###"}));
     app.OpenLesson(1);
     const forms::Twips three_letters = 3 * w.WriteWordLabel(0).width();
-    std::vector<forms::Twips> lefts;
-    for (int k = 1; k <= 8; ++k) lefts.push_back(w.WriteWordLabel(k).left());
+    // Hidden words are white on white: only what is typed and the marks show.
+    const auto shown = [this](const forms::Label& label) {
+        return label.visible() && label.foreColor() != w.ModeShape(8).backColor();
+    };
 
     const struct {
         const char* word;
-        int label;
+        int sentence, label;
         forms::Twips width;
-    } stops[] = {{"I", 1, three_letters}, {"am", 3, three_letters}, {"a", 5, three_letters},
-                 {"student", 7, w.WriteWordLabel(7).width() + 15}};
+    } stops[] = {{"I", 1, 1, three_letters}, {"am", 1, 3, three_letters}, {"a", 1, 5, three_letters},
+                 {"student", 1, 7, w.WriteWordLabel(7).width() + 15}, {"Is", 2, 1, three_letters},
+                 {"it", 2, 3, three_letters}};
+    std::vector<forms::Twips> lefts;
     for (const auto& stop : stops) {
         SCOPED_TRACE(stop.word);
+        ASSERT_EQ(w.CurrentSenIndex, stop.sentence);
         ASSERT_EQ(w.WriteWordIndex, stop.label);
+        if (stop.label == 1) {
+            lefts.clear();
+            for (int k = 1; k <= w.WriteWordLabel.ubound(); ++k) lefts.push_back(w.WriteWordLabel(k).left());
+        }
         EXPECT_EQ(w.WriteWordText.left(), w.WriteWordLabel(stop.label).left());
         EXPECT_EQ(w.WriteWordText.top(), w.WriteWordLabel(stop.label).top());
         EXPECT_EQ(w.WriteWordText.width(), stop.width);
-        app.Type(std::u16string(text::FromUtf8(stop.word)) + u" ");
+        // A long word's box keeps its margin of a pixel over what follows, as it always had.
+        if (stop.width == three_letters) {
+            EXPECT_EQ(LabelsUnderBox(w.WriteWordText, w.WriteWordLabel, shown), std::vector<std::u16string>{});
+        }
+        app.Type(std::u16string(text::FromUtf8(stop.word)).substr(0, 1));
+        EXPECT_EQ(w.WriteWordText.text(), std::u16string(text::FromUtf8(stop.word)).substr(0, 1));
+        app.Type(std::u16string(text::FromUtf8(stop.word)).substr(1) + u" ");
+        // Nothing moves while the sentence is typed.
+        for (int k = 1; k <= w.WriteWordLabel.ubound() && w.CurrentSenIndex == stop.sentence; ++k)
+            EXPECT_EQ(w.WriteWordLabel(k).left(), lefts[static_cast<std::size_t>(k - 1)]) << k;
     }
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.WriteWordLabel(k).left(), lefts[static_cast<std::size_t>(k - 1)]) << k;
 
     // A short word at the page's right edge: the box stays inside the page.
     w.WriteWordLabel(1).setLeft(w.WriteWordModePicture.width() - 100);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "covered_labels.h"
 #include "support/printers.h"
 #include "word_pages_app.h"
 
@@ -52,10 +53,13 @@ TEST(FillInSetup, PointsAtTheSentencesFirstKeyWordWithTheTypingBoxInItsPlace) {
     const forms::TextBox& box = w.CurrentWordWriteText;
     EXPECT_TRUE(box.visible());
     EXPECT_EQ(box.text(), u"");
+    // The key word "fed" is three letters wide, the box's narrowest: the box takes just its place.
+    const forms::Label& fed = w.CurrentWordSenLabel(3);
     EXPECT_EQ(box.left(), w.SenWordLabel(3).left());
-    EXPECT_EQ(box.top(), w.SenWordLabel(3).top());
-    EXPECT_EQ(box.width(), w.SenWordLabel(3).width());
-    EXPECT_EQ(box.height(), w.SenWordLabel(3).height());
+    EXPECT_EQ(w.CurrentWordSenLabel(4).left(), box.left() + box.width());
+    EXPECT_EQ(box.top(), fed.top());
+    EXPECT_EQ(box.width(), 3 * w.CurrentWordSenLabel(0).width());
+    EXPECT_EQ(box.height(), fed.height());
     EXPECT_FALSE(w.Picture7.visible());
 
     // The hint row, left to right under the sentence: meaning, phonetics, spelling (the lookup form).
@@ -75,6 +79,44 @@ TEST(FillInSetup, PointsAtTheSentencesFirstKeyWordWithTheTypingBoxInItsPlace) {
 
     for (const forms::Button* b : {&w.Command1, &w.Command5, &w.Command6, &w.Command7, &w.Command8, &w.Command9})
         EXPECT_TRUE(b->enabled()) << b->name();
+}
+
+// Fault mended: the box, widened to show a few letters on a short key word, covered the words
+// after it ("rice and" showed as "rice ınd"), and on a last word the mark after it.
+TEST(FillInSetup, TheBoxShowsAFewLettersAndCoversNoWordStillShown) {
+    FillIn page(1, u"*^I$i$◆^ ^would$would$^ ^like$like$^ ^some$some$^ ^rice$rice$◆^ ^and$and$^ ^chicken$chicken$◆^.^"
+                   u"#我想要米饭和鸡肉#0#1###*^Is$is$^ ^it$it$◆^?^#是吗#1#2###*");
+    trainer::Form1& w = page.w;
+    // As in the real font, "rice" is narrower than three "w".
+    page.app.host.metrics().setExtent({.name = u"Arial", .size_pt = 18}, u"rice", 450);
+    w.Command6.Click();
+    const forms::TextBox& box = w.CurrentWordWriteText;
+    const forms::Twips three_letters = 3 * w.CurrentWordSenLabel(0).width();
+    const auto shown = [](const forms::Label& label) { return label.visible(); };
+
+    const struct {
+        const char* word;
+        int sentence, label;
+        forms::Twips width;
+    } stops[] = {{"I", 1, 1, three_letters}, {"rice", 1, 9, three_letters},
+                 {"chicken", 1, 13, w.CurrentWordSenLabel(13).width()}, {"it", 2, 3, three_letters}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.word);
+        ASSERT_EQ(w.CurrentSenIndex, stop.sentence);
+        ASSERT_EQ(w.CurrentWordSenIndex, stop.label);
+        const forms::Label& word = w.CurrentWordSenLabel(stop.label);
+        EXPECT_EQ(box.left(), word.left());
+        EXPECT_EQ(box.width(), stop.width);
+        EXPECT_EQ(LabelsUnderBox(box, w.CurrentWordSenLabel, shown), std::vector<std::u16string>{});
+
+        // What is typed shows in the box, and nothing moves while it is typed.
+        const forms::Twips box_left = box.left(), next_left = w.CurrentWordSenLabel(stop.label + 1).left();
+        page.Type(u"x");
+        EXPECT_EQ(box.text(), u"x");
+        EXPECT_EQ(box.left(), box_left);
+        EXPECT_EQ(w.CurrentWordSenLabel(stop.label + 1).left(), next_left);
+        w.Command1.Click();
+    }
 }
 
 TEST(FillInSetup, SentenceWithoutKeyWordShowsTheNoticeAndCountsTheKeyWordsBefore) {
@@ -146,7 +188,7 @@ TEST(FillInSteps, KeyWordsAreSteppedAcrossSentencesWithThePlayersSeekedAndPaused
         EXPECT_EQ(w.CurrentWordSenIndex, stop.word);
         EXPECT_EQ(w.CurrentWordSenLabel(stop.word).caption(), stop.shown);
         EXPECT_FALSE(w.CurrentWordSenLabel(stop.word).visible());
-        EXPECT_EQ(w.CurrentWordWriteText.left(), w.SenWordLabel(stop.word).left());
+        EXPECT_EQ(w.CurrentWordWriteText.left(), w.CurrentWordSenLabel(stop.word).left());
         EXPECT_TRUE(w.CurrentWordWriteText.hasFocus());
         EXPECT_EQ(page.Counter(), stop.counter);
         EXPECT_EQ(w.Command1.enabled(), stop.next_enabled);

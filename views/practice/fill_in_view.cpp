@@ -7,6 +7,7 @@
 #include "content/lesson_text.h"
 #include "content/record_time.h"
 #include "content/relative_path.h"
+#include "engine/word_flow.h"
 #include "platform/text/typed_text.h"
 #include "views/practice/page_sounds.h"
 #include "views/practice/typing_box.h"
@@ -113,6 +114,8 @@ void FillInView::FocusTypingBox() { w.CurrentWordWriteText.setFocus(); }
 // --- setting up a key word ---
 
 void FillInView::SetupFillIn() {
+    // A mark may have made or unmade a key word since the words were placed.
+    engine::PlaceFillInWords(w);
     const int n = SentenceLabelCount();
     w.CurrentWordSenIndex = FirstKeyWordFrom(1);
     const bool has_key_word = HasCurrentKeyWord();
@@ -170,8 +173,8 @@ void FillInView::ShowFillInWord() {
 
     // The typing box takes the hidden word's place.
     forms::TextBox& box = w.CurrentWordWriteText;
-    const forms::Label& word = w.SenWordLabel(k);
-    PlaceTypingBox(box, word, word.width(), w.SenWordLabel(0));
+    const forms::Label& word = w.CurrentWordSenLabel(k);
+    PlaceTypingBox(box, word, word.width(), w.CurrentWordSenLabel(0));
     box.setVisible(true);
     box.setText(u"");
     TakeFocusBack(w, box, trainer::CurrentWordMode);

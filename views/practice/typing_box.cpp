@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/word_flow.h"
+
 namespace practice {
 
 namespace {
-constexpr int kLettersShownAtLeast = 3;
-
 // The focus is nowhere, or on a control that takes no typing: a click on a button gives it the
 // focus without the learner meaning to type there.
 bool FocusIsFree(const trainer::Form1& w, const forms::TextBox& box) {
@@ -16,7 +16,7 @@ bool FocusIsFree(const trainer::Form1& w, const forms::TextBox& box) {
 }  // namespace
 
 void PlaceTypingBox(forms::TextBox& box, const forms::Label& word, forms::Twips width, const forms::Label& wide_letter) {
-    const forms::Twips shown_width = std::max(width, kLettersShownAtLeast * wide_letter.width());
+    const forms::Twips shown_width = std::max(width, engine::TypingBoxMinWidth(wide_letter));
     forms::Twips left = word.left();
     if (const forms::Control* page = box.container()) left = std::max<forms::Twips>(0, std::min(left, page->width() - shown_width));
     box.setLeft(left);

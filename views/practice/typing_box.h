@@ -6,9 +6,10 @@
 namespace practice {
 
 // Puts `box` over `word`: the word's place and height and `width`, but never narrower than a few
-// typed characters, the width of three of `wide_letter` (the page's word template, a "w"): a box
-// as wide as "I" or "a" would show nothing of what is typed. The extra width reaches to the right,
-// over the words still to type, and stays inside the box's page.
+// typed characters (engine::TypingBoxMinWidth of `wide_letter`, the page's word template, a "w").
+// The extra width reaches to the right into the room the practice pages' layout leaves after a
+// word to type (engine::PracticeWordRow), so it covers no word or mark after it, and stays inside
+// the box's page.
 void PlaceTypingBox(forms::TextBox& box, const forms::Label& word, forms::Twips width, const forms::Label& wide_letter);
 
 // The box of the page of `mode`, just shown on a new word or sentence, takes the keyboard focus
