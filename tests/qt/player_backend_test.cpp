@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -182,15 +183,68 @@ TEST_F(QtPlayerTest, VideoFramesReachTheAttachedWidget) {
 TEST_F(QtPlayerTest, AViewAttachedWhilePausedShowsThePictureAtOnce) {
     player.setAutoStart(false);
     player.setUrl(qttest::fixture("sentence.wmv"));
+    // Opened once prerolled: the first picture has passed, unread, without a view.
     ASSERT_TRUE(waitOpened(player));
-    player.setPosition_s(0.5);
-    ASSERT_TRUE(runUntil([&] { return position(player) == 0.5; }));
-    qttest::runUntil([] { return false; }, 1000);  // the seek's picture passes unread (slow when busy)
 
     qthost::VideoView view;
     QtPlayerBackend::from(player.backend())->setVideoOutput(&view);
     EXPECT_FALSE(view.frame().isNull());
     QtPlayerBackend::from(player.backend())->setVideoOutput(nullptr);
+}
+
+// What the process holds: the player's live pipelines, its threads and its open descriptors.
+struct Held {
+    int pipelines;
+    int threads;
+    int descriptors;
+    bool within(const Held& base) const {
+        return pipelines <= base.pipelines && threads <= base.threads && descriptors <= base.descriptors;
+    }
+};
+
+int entries(const char* folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+Held held() { return {QtPlayerBackend::livePipelines(), entries("/proc/self/task"), entries("/proc/self/fd")}; }
+
+// The bus handler took every message off the bus without releasing it: each message kept its
+// element, so no pipeline was ever freed, with its threads and descriptors (the bar ran out of
+// descriptors within the hour).
+TEST_F(QtPlayerTest, OpensHandOversAndClosesLeaveNoPipelineThreadOrDescriptorBehind) {
+    constexpr int kCycles = 1000;
+    player.setAutoStart(false);
+    QtPlayerBackend* backend = QtPlayerBackend::from(player.backend());
+    // One full cycle first, waited out: what GStreamer and the sound server keep for the process
+    // (thread pools, the connection) is there before the count starts.
+    const auto cycle = [&](int i) {
+        player.setUrl(tone());
+        if (i % 7 == 3) player.setUrl(tone());  // again while the first still opens
+        // Most opens are closed while they still preroll; every fifth opens, plays and is handed
+        // over, and every tenth hand-over goes through: the new pipeline plays on.
+        if (i % 5 == 0) {
+            if (!waitOpened(player)) return false;
+            player.setStretch_s(0.2, 1.5);
+            player.play();
+            backend->handOver();
+            if (i % 10 == 0 && !runUntil([&] { return position(player) > 0.25; })) return false;
+        }
+        player.setUrl(u"");
+        return true;
+    };
+    ASSERT_TRUE(cycle(0));
+    runUntil([] { return QtPlayerBackend::livePipelines() == 0; }, 3000);
+    const Held before = held();
+
+    for (int i = 1; i <= kCycles; ++i) ASSERT_TRUE(cycle(i)) << "cycle " << i;
+    // What the last pipelines still report is taken off the event loop; spare threads end.
+    runUntil([&] { return held().within(before); });
+    const Held after = held();
+    EXPECT_LE(after.pipelines, before.pipelines);
+    EXPECT_LE(after.threads, before.threads);
+    EXPECT_LE(after.descriptors, before.descriptors);
 }
 
 TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {
