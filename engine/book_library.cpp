@@ -1,7 +1,7 @@
 // The 23 built-in books in the lesson tree, and the mapping of a tree node to a book and a lesson.
-#include "engine/content/book_list.h"
-#include "engine/content/book_table.h"
-#include "engine/content/lesson_text.h"
+#include "content/book_list.h"
+#include "content/book_table.h"
+#include "content/lesson_text.h"
 #include "engine/content_files.h"
 #include "engine/lesson_engine.h"
 #include "platform/host.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The engine finds its content files through the one resolver both programs share.
-#include "engine/content/content_files.h"
+#include "content/content_files.h"
 
 namespace engine {
 using content::FileProblemText;

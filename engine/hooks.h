@@ -38,6 +38,8 @@ struct EngineHooks {
     Hook ArrangeTextToolbar;
     // A whole-text reading of the full-text page that cannot go on: its buttons back to rest.
     Hook EndWholeTextReading;
+    // A whole-text reading held by the learner lets go of what it held: the reading before is over.
+    Hook DropHeldPause;
     Hook PointChinese;
     Hook PointEnglish;
     Hook PointEnglishChinese;

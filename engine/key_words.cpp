@@ -3,7 +3,7 @@
 // lesson file at once.
 #include <cstddef>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/lesson_engine.h"
 
 namespace engine {

@@ -58,6 +58,10 @@ public:
     // Starts a reading: seeks both lesson players to the sentence's start, the stretch ending at
     // its end time, plays them and starts the watcher. The read count is not touched.
     void StartReading();
+    // Switches off a pending pause timer: its repeat or move on belongs to the reading before and
+    // would start the sentence again over the one now sounding, or move on a second time. Runs where
+    // a reading starts and where the learner moves to another sentence or lesson.
+    void DisarmPauseTimers();
     void ReadTimer_Timer();
     void Timer3_Timer();
     void Timer4_Timer();

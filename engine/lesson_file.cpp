@@ -2,8 +2,8 @@
 // safe replace, to the file of the lesson the tree names.
 #include <span>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/relative_path.h"
 #include "engine/content_files.h"
 #include "engine/lesson_engine.h"
 #include "platform/host.h"

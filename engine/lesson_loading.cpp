@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/book_table.h"
-#include "engine/content/lesson_text.h"
-#include "engine/content/lesson_validation.h"
-#include "engine/content/record_time.h"
-#include "engine/content/recording_choice.h"
+#include "content/book_table.h"
+#include "content/lesson_text.h"
+#include "content/lesson_validation.h"
+#include "content/record_time.h"
+#include "content/recording_choice.h"
 #include "engine/content_files.h"
 #include "engine/lesson_engine.h"
 #include "platform/host.h"
@@ -127,6 +127,7 @@ bool LessonEngine::OpenLesson() {
         w.WindowsMediaPlayer3.pause();
     }
 
+    DisarmPauseTimers();
     ShowCurrentSentence();
     PlayCurrentSentence();
     hooks.ShowModePage();

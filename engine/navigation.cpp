@@ -22,6 +22,7 @@ void LessonEngine::EnableNextButtons(bool on) {
 void LessonEngine::SenBackCommand_Click() {
     w.CurrentSenIndex = std::max(1, w.CurrentSenIndex - 1);
     if (w.CurrentSenIndex == 1) EnableBackButtons(false);
+    DisarmPauseTimers();
     ShowCurrentSentence();
     hooks.SetupFillIn();
     PlayCurrentSentence();
@@ -32,6 +33,7 @@ void LessonEngine::SenNextCommand_Click() {
     const int count = SentenceCount();
     w.CurrentSenIndex = std::min(w.CurrentSenIndex + 1, count);
     if (w.CurrentSenIndex == count) EnableNextButtons(false);
+    DisarmPauseTimers();
     ShowCurrentSentence();
     hooks.SetupFillIn();
     PlayCurrentSentence();
@@ -41,6 +43,7 @@ void LessonEngine::SenBegainCommand_Click() {
     w.CurrentSenIndex = 1;
     EnableNextButtons(true);
     EnableBackButtons(false);
+    DisarmPauseTimers();
     ShowCurrentSentence();
     hooks.SetupFillIn();
     PlayCurrentSentence();

@@ -3,7 +3,7 @@
 // time the box loses the focus.
 #include <cstddef>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/lesson_engine.h"
 
 namespace engine {

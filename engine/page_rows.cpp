@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/lesson_engine.h"
 #include "platform/text/substr.h"
 

@@ -2,7 +2,7 @@
 // and the pause timers that repeat a sentence (sentence study's also moves on).
 #include <optional>
 
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 #include "engine/lesson_engine.h"
 #include "platform/host.h"
 
@@ -24,6 +24,7 @@ bool PassedSentenceEnd(const trainer::Form1& w) {
 }  // namespace
 
 void LessonEngine::StartReading() {
+    DisarmPauseTimers();
     // Only the main player's position is watched; the preview follows it.
     // The players end the sound at the sentence's end themselves where they can; the watcher
     // still pauses them once the position has passed it.
@@ -37,6 +38,12 @@ void LessonEngine::StartReading() {
         player->play();
     }
     w.ReadTimer.setEnabled(true);
+}
+
+void LessonEngine::DisarmPauseTimers() {
+    for (forms::Timer* pause : w.PauseTimers()) pause->setEnabled(false);
+    // A held whole-text reading would give its pause back on resume, over the new reading.
+    hooks.DropHeldPause();
 }
 
 void LessonEngine::PlayCurrentSentence() {

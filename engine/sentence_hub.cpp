@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/settings_text.h"
 #include "engine/lesson_engine.h"
 #include "platform/text/substr.h"
 

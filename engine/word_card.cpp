@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/content_files.h"
 #include "engine/lesson_engine.h"
 #include "platform/host.h"

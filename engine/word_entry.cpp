@@ -1,7 +1,7 @@
 // Word entry lookup: entry SenWordPos of the current record's English field and its lookup form.
 #include <string_view>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/lesson_engine.h"
 #include "platform/text/substr.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/lesson_engine.h"
 #include "platform/text/substr.h"
 

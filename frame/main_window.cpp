@@ -135,6 +135,7 @@ void MainWindow::WireFullText() {
     engineHooks_.ScrollFullTextToSentence = [this] { fullText_.ScrollFullTextToSentence(); };
     engineHooks_.ArrangeTextToolbar = [this] { fullText_.ArrangeTextToolbar(); };
     engineHooks_.EndWholeTextReading = [this] { fullText_.EndWholeTextReading(); };
+    engineHooks_.DropHeldPause = [this] { fullText_.DropHeldPause(); };
     frameHooks_.EnsureFullTextLaidOut = [this] { fullText_.EnsureLaidOut(); };
     Timer5.Tick = [this] { fullText_.Timer5_Timer(); };
 }

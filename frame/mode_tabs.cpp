@@ -1,6 +1,6 @@
 #include "frame/mode_tabs.h"
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 
 namespace frame {
 
@@ -19,7 +19,7 @@ void ModeTabs::TabImage_Click(int index) {
     SetModeFocus();
     // Nothing plays after a tab change until the learner acts.
     w.CurrentReadCount = 0;
-    for (forms::Timer* pause : {&w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6, &w.Timer7}) pause->setEnabled(false);
+    for (forms::Timer* pause : w.PauseTimers()) pause->setEnabled(false);
     w.VideoReadCommand.setVisible(true);
     w.VideoPauseCommand.setVisible(false);
     w.ReadTimer.setEnabled(false);

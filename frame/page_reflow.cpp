@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 #include "frame/switch_pictures.h"
 #include "platform/host.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 
 namespace frame {
 

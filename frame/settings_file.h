@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 
 namespace frame {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/content/relative_path.h"
+#include "content/relative_path.h"
 #include "engine/content_files.h"
 #include "frame/switch_pictures.h"
 #include "platform/host.h"

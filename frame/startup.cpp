@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 #include "engine/content_files.h"
 #include "frame/switch_pictures.h"
 #include "platform/host.h"

@@ -1,6 +1,6 @@
 #include "frame/switch_pictures.h"
 
-#include "engine/content/content_files.h"
+#include "content/content_files.h"
 
 namespace frame {
 

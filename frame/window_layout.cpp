@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 #include "platform/host.h"
 
 namespace frame {

@@ -1,6 +1,6 @@
 #include "menus/item_values.h"
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 
 namespace menus {
 

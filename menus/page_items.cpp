@@ -1,7 +1,7 @@
 // The pages' switches: the Chinese lines, sentence study's play mode, the dictation variant, the
 // pass mark, and the dictation test's notices and results.
-#include "engine/content/content_files.h"
-#include "engine/content/relative_path.h"
+#include "content/content_files.h"
+#include "content/relative_path.h"
 #include "menus/settings_menus.h"
 #include "platform/host.h"
 
@@ -13,7 +13,7 @@ constexpr std::u16string_view kHideChinese = u"隐藏中文";
 
 constexpr std::u16string_view kScoringRulesTitle = u"评分标准";
 constexpr std::u16string_view kScoringRules =
-    u"听写中使用渐进提示一次扣除1分，使用直接提示一次扣除5分，错误一次扣除3分，最后得分高于设定的过关分数即可完成本句听写。";
+    u"听写中使用渐进提示一次扣除1分，使用直接提示一次扣除5分，错误一次扣除3分，最后得分不低于设定的过关分数即可完成本句听写。";
 constexpr std::u16string_view kKeyWordHelp =
     u"按住键盘上的Ctrl键，用鼠标右键点击单词即可将其设为重点词，再点击则取消。";
 
@@ -97,7 +97,8 @@ void SettingsMenus::ShowWriteModeTab() {
 
 void SettingsMenus::SwitchVariant(int write_mode) {
     // What a tab change stops, so a repeat pending under one variant cannot run on under the other.
-    for (forms::Timer* t : {&w.ReadTimer, &w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6, &w.Timer7}) t->setEnabled(false);
+    w.ReadTimer.setEnabled(false);
+    engine.DisarmPauseTimers();
     w.WindowsMediaPlayer1.pause();
     w.WindowsMediaPlayer3.pause();
     w.WordCuePicture.setVisible(false);

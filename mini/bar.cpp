@@ -1,9 +1,9 @@
 // The bar's events wired to its procedures, and the small helpers every concern uses.
 #include "mini/bar.h"
 
-#include "engine/content/program.h"
-#include "engine/content/relative_path.h"
-#include "engine/content/settings_text.h"
+#include "content/program.h"
+#include "content/relative_path.h"
+#include "content/settings_text.h"
 #include "mini/content_files.h"
 #include "mini/settings_dialog.h"
 #include "platform/host.h"

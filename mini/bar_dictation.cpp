@@ -5,22 +5,13 @@
 
 #include "mini/bar.h"
 #include "platform/host.h"
+#include "platform/text/typed_text.h"
 
 namespace mini {
 
 namespace {
 
 constexpr std::u16string_view kHintNotice = u"请在“显示英文句子”处于未选中状态时使用此功能（快捷键F9）。";
-
-bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-std::u16string Letters(std::u16string_view text) {
-    std::u16string letters;
-    for (char16_t c : text)
-        if (IsLetter(c)) letters += Lower(c);
-    return letters;
-}
 
 }  // namespace
 
@@ -37,29 +28,12 @@ void Bar::Text2_KeyPress(int& keyAscii) {
         return;
     }
     keyAscii = 0;
-    const std::u16string expected = Letters(Label1.caption());
-    const std::u16string& box = Text2.text();
+    const text::LetterCheck check = text::CheckLetters(Text2.text(), Label1.caption());
+    // The first wrong character selected; past the end of the text only the caret goes there.
+    Text2.setSelStart(static_cast<int>(check.first_wrong));
+    Text2.setSelLength(1);
 
-    // The first typed letter that the line does not have at its place, or the first one too many.
-    std::u16string typed;
-    int wrong_at = -1;  // 0-based position in the box
-    for (std::size_t j = 0; j < box.size(); ++j) {
-        if (IsLetter(box[j])) typed += Lower(box[j]);
-        if (typed.empty()) continue;
-        const std::size_t k = typed.size();
-        if (expected.size() < k || expected[k - 1] != typed[k - 1]) {
-            wrong_at = static_cast<int>(j);
-            break;
-        }
-    }
-    if (wrong_at >= 0) {
-        Text2.setSelStart(wrong_at);
-        Text2.setSelLength(1);
-    } else {
-        Text2.setSelStart(static_cast<int>(box.size()));
-    }
-
-    if (typed != expected) {
+    if (!check.right) {
         PlaySound(u"wrong.wav");
         return;
     }

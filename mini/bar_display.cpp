@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "mini/bar.h"
 #include "platform/forms/text_metrics.h"
 #include "platform/host.h"
@@ -44,7 +44,9 @@ std::u16string EnglishLine(std::u16string_view english_field) {
 }  // namespace
 
 void Bar::ty() {
+    // The count and the pause under way belonged to the sentence shown before.
     ReadCounter = 0;
+    Timer2.setEnabled(false);
     const std::u16string_view record =
         RecordEndPos > RecordStartPos ? text::Range(RichTextBox1, RecordStartPos + 1, RecordEndPos - 1)
                                       : std::u16string_view();

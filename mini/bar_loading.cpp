@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/lesson_validation.h"
-#include "engine/content/recording_choice.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/lesson_validation.h"
+#include "content/recording_choice.h"
+#include "content/relative_path.h"
 #include "mini/bar.h"
 #include "mini/content_files.h"
 #include "mini/settings_dialog.h"

@@ -6,15 +6,17 @@
 // What the loop mends: a recording that ends before the sentence's end time, a position that
 // cannot be read and a sentence time that is not a number all end the reading, so the loop never
 // waits for ever on a sentence; a recording that is missing or cannot be played has its lesson
-// passed over (bar_loading.cpp). The pause timer's interval stays within what a timer can take.
+// passed over (bar_loading.cpp); a reading started and a sentence shown end the pause under way,
+// which would otherwise start the new reading again or move on past it. The pause timer's interval
+// stays within what a timer can take.
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/record_time.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/record_time.h"
+#include "content/settings_text.h"
 #include "mini/bar.h"
 #include "mini/settings_dialog.h"
 #include "platform/text/substr.h"
@@ -24,6 +26,9 @@ namespace mini {
 void Bar::Command4_Click() { StartReading(); }
 
 void Bar::StartReading() {
+    // A pause under way belongs to the reading before: left armed, its end would start this reading
+    // again from its start while it sounds.
+    Timer2.setEnabled(false);
     Timer1.setEnabled(true);
     if (const std::optional<double> start_s = content::ParseSeconds(SenStartTime)) {
         // The player ends the sound at the sentence's end itself where it can.

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/book_table.h"
-#include "engine/content/settings_text.h"
+#include "content/book_table.h"
+#include "content/settings_text.h"
 
 namespace mini {
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/relative_path.h"
 #include "mini/bar.h"
 #include "mini/bar_settings_file.h"
 #include "mini/content_files.h"

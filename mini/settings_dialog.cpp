@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "mini/bar.h"
 #include "platform/forms/design.h"
 #include "platform/host.h"

@@ -3,17 +3,19 @@
 // real dialogs, screens and processes; the test host (platform/testing) with scripts and records.
 // Only main() picks the host. Everything here runs on the one user-interface thread.
 //
-// Modal services (message box, colour dialog, pop-up menu) return only when the learner has
+// Modal services (message box, colour dialog, pop-up menus) return only when the learner has
 // answered. While they are open the clock keeps running: timers tick and players move inside the
 // call, as they do in the real host's nested event loop, so a caller must expect its timers'
 // handlers to have run when the call returns. Before a message box or the colour dialog opens, the
 // host ends the press of every form (Form::endPress: the box takes the release), shows every window
-// as its form now stands, and the box takes the keyboard (Form::deactivate).
+// as its form now stands, and the box takes the keyboard (Form::deactivate). Closed, it gives the
+// keyboard back to the window that had it, to that window's focused control.
 //
 // Window flags (borderless, always on top, no taskbar button, minimised) and window placement are
 // properties of forms::Form that the host applies when it re-syncs a changed form.
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,20 @@ struct ServiceResult {
     bool ok() const { return failure == Failure::None; }
     static ServiceResult success() { return {}; }
     static ServiceResult failed(Failure f, std::string why) { return {f, std::move(why)}; }
+};
+
+// The desktop's two clipboards: the one cut, copy and paste use, and the X selection, which holds
+// the text last selected with the mouse and which the middle button pastes (empty on a desktop
+// that has none).
+enum class ClipboardMode { Clipboard, Selection };
+
+// The commands of a text box's context menu.
+enum class EditCommand { Undo, Cut, Copy, Paste, Delete, SelectAll };
+struct EditMenuItem {
+    EditCommand command;
+    std::u16string_view caption;  // "&" marks the access key
+    bool enabled = true;
+    bool separatorBefore = false;
 };
 
 struct PixelRect {
@@ -102,6 +118,17 @@ public:
     // Returns the item picked (always one with Menu::choosable()), or nullptr when the menu was
     // dismissed. It does not run the item: Form::popupMenu does, before it returns.
     virtual forms::Menu* choosePopupItem(forms::Menu& menu) = 0;
+
+    // The text a clipboard holds; empty when it holds none or no text. Completes before returning
+    // (the owner of the X selection, another program, may take a moment to hand it over).
+    virtual std::u16string clipboardText(ClipboardMode mode) const = 0;
+    // Puts `text` on a clipboard, for every program to paste. Completes before returning.
+    virtual void setClipboardText(ClipboardMode mode, std::u16string_view text) = 0;
+
+    // Shows a text box's context menu, `items` in order, at the mouse pointer and waits for the
+    // learner. Returns the command picked (always an enabled one), or nothing when the menu was
+    // dismissed. It does not carry the command out: TextBox::showEditMenu does.
+    virtual std::optional<EditCommand> chooseEditCommand(std::span<const EditMenuItem> items) = 0;
 
     // Hands a web address or a mailto: link to the desktop's default handler, as one argument and
     // never through a shell. Returns once the handler was asked; the page opens later.

@@ -4,6 +4,8 @@
 // It has no behaviour: the lesson engine, the views, the menus and the frame hold the procedures
 // and work on this state, so each subsystem reads and writes it by the names the system uses
 // (`w.SenChineseLabel`, `w.CurrentSenIndex`).
+#include <array>
+
 #include "platform/forms/clock.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
@@ -59,6 +61,9 @@ public:
     forms::Timer& Timer1;         // 10 ms one-shot: plays a word recording
     forms::Timer& SetFocusTimer;  // 100 ms one-shot focus
     forms::Timer& WinTimer;       // 10 ms one-shot maximise at start
+
+    // The five one-shot pause timers that repeat a sentence after a reading, Timer3 to Timer7.
+    std::array<forms::Timer*, 5> PauseTimers() { return {&Timer3, &Timer4, &Timer5, &Timer6, &Timer7}; }
 
     // The wave recorder on the scratch recording, and the sound effects.
     media::WaveRecorder MMControl1;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/word_library.h"
+#include "content/word_library.h"
 #include "platform/forms/types.h"
 
 namespace trainer {

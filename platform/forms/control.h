@@ -213,6 +213,9 @@ protected:
     // Whether the kind raises Click and DblClick for this button: lightweight kinds and the
     // player view for any button, the others for the left button only.
     virtual bool clicksWith(int button) const;
+    // What a release of a button the kind does not click with does when it completes a press of
+    // that button: a text box's context menu and middle-button paste.
+    virtual void releaseDefault(int /*button*/) {}
     // Default handling of a key that reached the focused control (text editing).
     virtual void keyDownDefault(int /*keyCode*/, int /*shift*/) {}
     virtual void keyPressDefault(int /*keyAscii*/) {}

@@ -13,50 +13,22 @@ namespace {
 
 const std::u16string kEmpty;
 
-// The minimal editing a scripted learner needs. Returns false when the key changes nothing.
-bool typeInto(std::u16string& text, int& selStart, int& selLength, int keyAscii, bool multiLine) {
-    auto replaceSelection = [&](std::u16string_view with) {
-        text.replace(static_cast<std::size_t>(selStart), static_cast<std::size_t>(selLength), with);
-        selStart += static_cast<int>(with.size());
-        selLength = 0;
-    };
-    if (keyAscii == kKeyBackspace) {
-        if (selLength > 0) {
-            replaceSelection({});
-        } else if (selStart > 0) {
-            const bool lineBreak = selStart >= 2 && text.compare(static_cast<std::size_t>(selStart - 2), 2, u"\r\n") == 0;
-            const int n = lineBreak ? 2 : 1;
-            selStart -= n;
-            text.erase(static_cast<std::size_t>(selStart), static_cast<std::size_t>(n));
-        } else {
-            return false;
-        }
-        return true;
-    }
-    if (keyAscii == kKeyEnter) {
-        if (!multiLine) return false;
-        replaceSelection(u"\r\n");
-        return true;
-    }
-    if (keyAscii < 32 || keyAscii > 0xFFFF) return false;
+// The Ctrl+letter characters of the editing commands.
+constexpr int kCtrlA = 1;
+constexpr int kCtrlC = 3;
+constexpr int kCtrlV = 22;
+constexpr int kCtrlX = 24;
+constexpr int kCtrlZ = 26;
+
+// A KeyPress that types: a character, Backspace, or Enter in a multi-line box. False for any other
+// code, which types nothing.
+bool typeKey(EditBuffer& edit, int keyAscii, bool multiLine, int limit) {
+    if (keyAscii == kKeyBackspace) return edit.backspace();
+    if (keyAscii == kKeyEnter) return multiLine && edit.type(u"\r\n", limit);
+    if (!isTextCharacter(keyAscii)) return false;
     const char16_t ch = static_cast<char16_t>(keyAscii);
-    replaceSelection(std::u16string_view(&ch, 1));
-    return true;
+    return edit.type(std::u16string_view(&ch, 1), limit);
 }
-
-bool deleteForward(std::u16string& text, int& selStart, int& selLength) {
-    if (selLength > 0) {
-        text.erase(static_cast<std::size_t>(selStart), static_cast<std::size_t>(selLength));
-        selLength = 0;
-        return true;
-    }
-    if (selStart >= static_cast<int>(text.size())) return false;
-    const bool lineBreak = text.compare(static_cast<std::size_t>(selStart), 2, u"\r\n") == 0;
-    text.erase(static_cast<std::size_t>(selStart), lineBreak ? 2u : 1u);
-    return true;
-}
-
-int clampTo(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 
 }  // namespace
 
@@ -126,44 +98,132 @@ std::unique_ptr<Control> Button::clone() const { return std::unique_ptr<Control>
 TextBox::TextBox() : Control(Kind::TextBox) { setDefaultLook(sys::WindowText, sys::Window); }
 std::unique_ptr<Control> TextBox::clone() const { return std::unique_ptr<Control>(new TextBox(*this)); }
 
+template <class Edit>
+void TextBox::edit(Edit change) {
+    const int start = edit_.selStart(), length = edit_.selLength();
+    const bool textChanged = change();
+    if (textChanged || edit_.selStart() != start || edit_.selLength() != length) markChanged();
+    if (textChanged) raise(Change);
+}
+
 void TextBox::setText(std::u16string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    selStart_ = 0;
-    selLength_ = 0;
+    if (text == edit_.text()) {
+        edit_.forgetUndo();  // the same text set again is still the program's, not the learner's
+        return;
+    }
+    edit_.reset(std::move(text));
     markChanged();
     raise(Change);
 }
 
 void TextBox::setSelStart(int pos) {
-    assign(selStart_, clampTo(pos, 0, static_cast<int>(text_.size())));
-    assign(selLength_, 0);
+    edit([&] {
+        edit_.setSelStart(pos);
+        return false;
+    });
 }
 
 void TextBox::setSelLength(int length) {
-    assign(selLength_, clampTo(length, 0, static_cast<int>(text_.size()) - selStart_));
+    edit([&] {
+        edit_.setSelLength(length);
+        return false;
+    });
 }
 
-std::u16string TextBox::selText() const {
-    return text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+void TextBox::selectAll() {
+    edit([&] {
+        edit_.selectAll();
+        return false;
+    });
+    // As a selection made with the mouse, for a middle-button paste elsewhere.
+    if (form() && selLength() > 0) form()->host().setClipboardText(platform::ClipboardMode::Selection, selText());
 }
 
 void TextBox::setMultiLine(bool on) { assign(multiLine_, on); }
 
-void TextBox::edited(std::u16string before) {
-    markChanged();
-    if (text_ != before) raise(Change);
+void TextBox::setMaxLength(int length) { assign(maxLength_, std::max(0, length)); }
+
+void TextBox::copy() {
+    if (form() && selLength() > 0) form()->host().setClipboardText(platform::ClipboardMode::Clipboard, selText());
 }
 
-void TextBox::keyDownDefault(int keyCode, int) {
-    if (keyCode != kKeyDelete) return;
-    std::u16string before = text_;
-    if (deleteForward(text_, selStart_, selLength_)) edited(std::move(before));
+void TextBox::cut() {
+    if (!form() || selLength() == 0) return;
+    copy();
+    deleteSelection();
+}
+
+void TextBox::deleteSelection() {
+    edit([&] { return edit_.deleteSelection(); });
+}
+
+void TextBox::paste() { pasteFrom(platform::ClipboardMode::Clipboard); }
+
+void TextBox::pasteSelection() { pasteFrom(platform::ClipboardMode::Selection); }
+
+void TextBox::pasteFrom(platform::ClipboardMode mode) {
+    if (!form()) return;
+    const std::u16string pasted = PastableText(form()->host().clipboardText(mode), multiLine_);
+    if (pasted.empty()) return;
+    edit([&] { return edit_.insert(pasted, limit()); });
+}
+
+void TextBox::undo() {
+    edit([&] { return edit_.undo(); });
+}
+
+void TextBox::showEditMenu() {
+    if (!form()) return;
+    platform::Host& host = form()->host();
+    const bool selected = selLength() > 0;
+    const bool wholeTextSelected = selStart() == 0 && selLength() == static_cast<int>(text().size());
+    using platform::EditCommand;
+    const platform::EditMenuItem items[] = {
+        {EditCommand::Undo, u"撤销(&U)", canUndo()},
+        {EditCommand::Cut, u"剪切(&T)", selected, true},
+        {EditCommand::Copy, u"复制(&C)", selected},
+        {EditCommand::Paste, u"粘贴(&P)", !host.clipboardText(platform::ClipboardMode::Clipboard).empty()},
+        {EditCommand::Delete, u"删除(&D)", selected},
+        {EditCommand::SelectAll, u"全选(&A)", !wholeTextSelected, true},
+    };
+    const auto life = lifeToken();
+    const std::optional<EditCommand> picked = host.chooseEditCommand(items);
+    if (picked && !life.expired()) runEditCommand(*picked);
+}
+
+void TextBox::runEditCommand(platform::EditCommand command) {
+    switch (command) {
+        case platform::EditCommand::Undo: undo(); break;
+        case platform::EditCommand::Cut: cut(); break;
+        case platform::EditCommand::Copy: copy(); break;
+        case platform::EditCommand::Paste: paste(); break;
+        case platform::EditCommand::Delete: deleteSelection(); break;
+        case platform::EditCommand::SelectAll: selectAll(); break;
+    }
+}
+
+void TextBox::keyDownDefault(int keyCode, int shift) {
+    const bool shifted = (shift & kShiftMask) != 0, ctrl = (shift & kCtrlMask) != 0;
+    if (keyCode == kKeyDelete && shifted) cut();
+    else if (keyCode == kKeyDelete) edit([&] { return edit_.deleteForward(); });
+    else if (keyCode == kKeyInsert && shifted) paste();
+    else if (keyCode == kKeyInsert && ctrl) copy();
 }
 
 void TextBox::keyPressDefault(int keyAscii) {
-    std::u16string before = text_;
-    if (typeInto(text_, selStart_, selLength_, keyAscii, multiLine_)) edited(std::move(before));
+    switch (keyAscii) {
+        case kCtrlA: selectAll(); break;
+        case kCtrlC: copy(); break;
+        case kCtrlV: paste(); break;
+        case kCtrlX: cut(); break;
+        case kCtrlZ: undo(); break;
+        default: edit([&] { return typeKey(edit_, keyAscii, multiLine_, limit()); }); break;
+    }
+}
+
+void TextBox::releaseDefault(int button) {
+    if (button == kRightButton) showEditMenu();
+    else if (button == kMiddleButton) pasteSelection();
 }
 
 // --- CheckBox, OptionButton ---
@@ -241,36 +301,34 @@ ComboBox::ComboBox() : ListControl(Kind::ComboBox) {}
 std::unique_ptr<Control> ComboBox::clone() const { return std::unique_ptr<Control>(new ComboBox(*this)); }
 
 void ComboBox::selectionSet() {
-    assign(text_, std::u16string(list(listIndex_)));
-    selStart_ = static_cast<int>(text_.size());
-    selLength_ = 0;
+    const std::u16string& item = list(listIndex_);
+    if (item != edit_.text()) markChanged();
+    edit_.reset(item);
+    edit_.setSelStart(static_cast<int>(item.size()));
 }
 
 void ComboBox::setText(std::u16string text) {
-    if (text == text_) return;
-    std::u16string before = text_;
-    text_ = std::move(text);
-    selStart_ = 0;
-    selLength_ = 0;
-    edited(std::move(before));
+    if (text == edit_.text()) return;
+    const std::u16string before = edit_.text();
+    edit_.reset(std::move(text));
+    edited(before);
 }
 
-void ComboBox::edited(std::u16string before) {
-    auto match = std::find(items_.begin(), items_.end(), text_);
+void ComboBox::edited(const std::u16string& before) {
+    auto match = std::find(items_.begin(), items_.end(), edit_.text());
     listIndex_ = match == items_.end() ? -1 : static_cast<int>(match - items_.begin());
     markChanged();
-    if (text_ != before) raise(Change);
+    if (edit_.text() != before) raise(Change);
 }
 
 void ComboBox::keyDownDefault(int keyCode, int) {
-    if (keyCode != kKeyDelete) return;
-    std::u16string before = text_;
-    if (deleteForward(text_, selStart_, selLength_)) edited(std::move(before));
+    const std::u16string before = edit_.text();
+    if (keyCode == kKeyDelete && edit_.deleteForward()) edited(before);
 }
 
 void ComboBox::keyPressDefault(int keyAscii) {
-    std::u16string before = text_;
-    if (typeInto(text_, selStart_, selLength_, keyAscii, false)) edited(std::move(before));
+    const std::u16string before = edit_.text();
+    if (typeKey(edit_, keyAscii, false, kTextBoxCapacity)) edited(before);
 }
 
 // --- MediaView, ImageList ---

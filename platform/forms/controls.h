@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/edit_buffer.h"
+#include "platform/host.h"
 
 namespace forms {
 
@@ -144,39 +146,70 @@ private:
     Color disabledForeColor_ = sys::GrayText;
 };
 
-// Editable text with a selection. SelStart and SelLength count UTF-16 units from 0; setting
-// SelStart empties the selection, SelLength is cut to what follows SelStart. Setting Text puts
-// the caret at 0 and raises Change when the text differs.
+// Editable text with a selection, edited as the system's text box is. SelStart and SelLength count
+// UTF-16 units from 0; setting SelStart empties the selection, SelLength is cut to what follows
+// SelStart. Setting Text empties the undo, and when the text differs puts the caret at 0 and raises
+// Change. Every edit raises Change once when it changed the text: a paste of a whole sentence is
+// one Change.
 //
-// Typing, as the focused control receives keys: a character replaces the selection (or goes in
-// at the caret) and the caret follows it; Backspace deletes the selection or the character before
-// the caret; Delete the selection or the character after it; Enter inserts CR LF in a multi-line
-// box and nothing in a single-line one. A KeyPress handler that sets the character to 0 cancels it.
+// Keys, as the focused control receives them (a KeyPress handler that sets the character to 0
+// cancels what the character does):
+// - a character replaces the selection (or goes in at the caret) and the caret follows it;
+//   Backspace deletes the selection or the character before the caret; Delete the selection or the
+//   character after it; Enter inserts CR LF in a multi-line box and nothing in a single-line one;
+// - Ctrl+X (character 24) and Shift+Delete cut, Ctrl+C (3) and Ctrl+Insert copy, Ctrl+V (22) and
+//   Shift+Insert paste, Ctrl+Z (26) undoes (edit_buffer.h), Ctrl+A (1) selects all.
+// Mouse: the right button's release opens the context menu (showEditMenu); the middle button's
+// pastes the X selection at the caret, where the host put it on the press.
+// Typing and pasting stop at MaxLength (0: kTextBoxCapacity); a paste keeps what fits. The
+// clipboards are the host's (platform::Host::clipboardText).
 class TextBox : public Control {
 public:
     TextBox();
-    const std::u16string& text() const { return text_; }
+    const std::u16string& text() const { return edit_.text(); }
     void setText(std::u16string text);
-    int selStart() const { return selStart_; }
+    int selStart() const { return edit_.selStart(); }
     void setSelStart(int pos);
-    int selLength() const { return selLength_; }
+    int selLength() const { return edit_.selLength(); }
     void setSelLength(int length);
-    std::u16string selText() const;
+    std::u16string selText() const { return edit_.selText(); }
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length);
+
+    // --- the editing commands, as the keys, the context menu and the mouse give them ---
+    void cut();
+    void copy();
+    void paste();
+    void pasteSelection();  // the X selection: the middle button's paste
+    void deleteSelection();
+    void undo();
+    bool canUndo() const { return edit_.canUndo(); }
+    void selectAll();
+    // Shows the context menu (撤销 剪切 复制 粘贴 删除 全选, each greyed when it has nothing to do)
+    // and carries out the command picked.
+    void showEditMenu();
+
     std::unique_ptr<Control> clone() const override;
 
 protected:
     TextBox(const TextBox&) = default;
     void keyDownDefault(int keyCode, int shift) override;
     void keyPressDefault(int keyAscii) override;
+    void releaseDefault(int button) override;
 
 private:
-    void edited(std::u16string before);
-    std::u16string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    // Runs an edit of the buffer; marks the control changed and raises Change when the text changed.
+    template <class Edit>
+    void edit(Edit change);
+    void pasteFrom(platform::ClipboardMode mode);
+    void runEditCommand(platform::EditCommand command);
+    int limit() const { return maxLength_ > 0 ? maxLength_ : kTextBoxCapacity; }
+
+    EditBuffer edit_;
     bool multiLine_ = false;
+    int maxLength_ = 0;
 };
 
 // A check box: Value 0 unchecked, 1 checked, 2 grayed. Changing the value, by a click or by code,
@@ -259,10 +292,10 @@ protected:
 class ComboBox : public ListControl {
 public:
     ComboBox();
-    const std::u16string& text() const { return text_; }
+    const std::u16string& text() const { return edit_.text(); }
     void setText(std::u16string text);
-    int selStart() const { return selStart_; }
-    int selLength() const { return selLength_; }
+    int selStart() const { return edit_.selStart(); }
+    int selLength() const { return edit_.selLength(); }
     std::unique_ptr<Control> clone() const override;
 
 protected:
@@ -272,10 +305,8 @@ protected:
     void keyPressDefault(int keyAscii) override;
 
 private:
-    void edited(std::u16string before);
-    std::u16string text_;
-    int selStart_ = 0;
-    int selLength_ = 0;
+    void edited(const std::u16string& before);
+    EditBuffer edit_;
 };
 
 // The windowed place of a media player: geometry, Visible, and the player's own Click, which

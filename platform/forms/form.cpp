@@ -294,8 +294,15 @@ void Form::show() {
 }
 
 void Form::unload() {
-    if (!loaded_) return;
-    raise(Unload);
+    if (!loaded_ || unloading_) return;
+    {
+        unloading_ = true;
+        struct Done {  // also when a handler throws: the form must stay able to unload
+            bool& unloading;
+            ~Done() { unloading = false; }
+        } done{unloading_};
+        raise(Unload);
+    }
     loaded_ = false;
     dropFocus(false);
     capture_ = nullptr;
@@ -402,8 +409,9 @@ void Form::mouseUp(Control& target, int button, int shift, Twips x, Twips y) {
     }
     const std::weak_ptr<const void> token = receiver->life_;
     raise(receiver->MouseUp, button, shift, x, y);
-    if (completesClick && live(token, receiver) && receiver->clicksWith(button))
-        receiver->clickDefault(button, shift, x, y);
+    if (!completesClick || !live(token, receiver)) return;
+    if (receiver->clicksWith(button)) receiver->clickDefault(button, shift, x, y);
+    else receiver->releaseDefault(button);
 }
 
 void Form::endPress() {

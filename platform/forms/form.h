@@ -14,7 +14,8 @@
 // - Click follows the release of the button that began the press, wherever the pointer is then:
 //   for any button on lightweight kinds and the player view, for the left button elsewhere. A
 //   double click arrives as MouseDown, MouseUp, Click, DblClick, MouseUp; the second release
-//   raises no Click.
+//   raises no Click. Where that release raises no Click, a text box acts on it instead: the right
+//   button opens its context menu, the middle button pastes (TextBox).
 // - A list box and a combo box raise Click only when their selection is set (ListIndex), never
 //   for a release: a pick is MouseDown, Click (the host sets ListIndex between press and release),
 //   MouseUp, and opening a combo's drop-down raises no Click.
@@ -132,7 +133,8 @@ public:
     // Raises Load once per loading; show() loads first. A form centred on the screen is placed in
     // the middle of the whole screen when it first shows. unload() raises Unload, hides the form,
     // stops its timers and drops its focus; it keeps its controls, and loading it again raises
-    // Load again.
+    // Load again. Asked again while its Unload runs (an end signal while the shut-down's notice is
+    // open), it does nothing: the shut-down under way is the one that counts.
     void load();
     void show();
     void unload();
@@ -209,6 +211,7 @@ private:
     StartUpPosition startUpPosition_ = StartUpPosition::Manual;
     WindowState windowState_ = WindowState::Normal;
     bool loaded_ = false;
+    bool unloading_ = false;  // its Unload is running
     bool shownOnce_ = false;
 
     Control* focused_ = nullptr;

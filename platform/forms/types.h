@@ -102,6 +102,11 @@ inline constexpr int kAltMask = 4;
 // The virtual-key and character codes the model itself acts on.
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyInsert = 45;
 inline constexpr int kKeyDelete = 46;
+
+// Whether a KeyPress code is a character that goes into a text, rather than a control code:
+// Backspace, Enter, Escape, and Ctrl with a letter (the editing commands Ctrl+C, Ctrl+V and so on).
+constexpr bool isTextCharacter(int keyAscii) { return keyAscii >= 32 && keyAscii != 127 && keyAscii <= 0xFFFF; }
 
 }  // namespace forms

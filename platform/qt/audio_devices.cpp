@@ -10,21 +10,35 @@ namespace {
 constexpr const char* kSources = "Audio/Source";
 constexpr const char* kSinks = "Audio/Sink";
 
-GstDeviceMonitor* monitor() {
+// Started, or null while no device provider starts (no sound server yet). A provider that
+// is not started is probed afresh on each question, and the sound server's probe leaves its
+// connection open when the server does not answer (3 descriptors a question, so a program typing
+// on a machine without sound ran out of them); a failed start releases everything, so each
+// question tries to start the monitor instead.
+GstDeviceMonitor* startedMonitor() {
     static GstDeviceMonitor* const watching = [] {
         if (!gst_is_initialized()) gst_init(nullptr, nullptr);
         GstDeviceMonitor* made = gst_device_monitor_new();
         gst_device_monitor_add_filter(made, kSources, nullptr);
         gst_device_monitor_add_filter(made, kSinks, nullptr);
-        // Nobody reads its messages: the lists are asked for when needed.
-        GstBus* bus = gst_device_monitor_get_bus(made);
-        gst_bus_set_flushing(bus, TRUE);
-        gst_object_unref(bus);
-        // Without a sound server it does not start; each question then probes afresh (cheaply).
-        gst_device_monitor_start(made);
         return made;
     }();
-    return watching;
+    static bool started = false;
+    if (!started) {
+        started = gst_device_monitor_start(watching);
+        // Nobody reads its messages (the lists are asked for when needed), and a start opens its
+        // bus: every device added or changed would wait there for the rest of the run.
+        GstBus* bus = gst_device_monitor_get_bus(watching);
+        gst_bus_set_flushing(bus, TRUE);
+        gst_object_unref(bus);
+    }
+    return started ? watching : nullptr;
+}
+
+// The devices the started monitor knows (a cached list, no round trip); owned by the caller.
+GList* knownDevices() {
+    GstDeviceMonitor* watching = startedMonitor();
+    return watching ? gst_device_monitor_get_devices(watching) : nullptr;
 }
 
 bool isMonitorSource(GstDevice* device) {
@@ -49,7 +63,7 @@ bool isDefault(GstDevice* device) {
 }  // namespace
 
 bool hasAudioOutput() {
-    GList* devices = gst_device_monitor_get_devices(monitor());
+    GList* devices = knownDevices();
     bool found = false;
     for (GList* item = devices; item && !found; item = item->next)
         found = gst_device_has_classes(GST_DEVICE(item->data), kSinks);
@@ -58,7 +72,7 @@ bool hasAudioOutput() {
 }
 
 GstDevice* defaultAudioInput() {
-    GList* devices = gst_device_monitor_get_devices(monitor());
+    GList* devices = knownDevices();
     GstDevice* chosen = nullptr;
     for (GList* item = devices; item; item = item->next) {
         auto* device = GST_DEVICE(item->data);

@@ -21,4 +21,13 @@ Selection shownSelection(QWidget* w, const std::u16string& modelText) {
     return {};
 }
 
+int caretAt(QWidget* w, QPointF global, const std::u16string& modelText) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) return line->cursorPositionAt(line->mapFromGlobal(global).toPoint());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        const QPoint at = edit->viewport()->mapFromGlobal(global).toPoint();
+        return modelPosition(modelText, edit->cursorForPosition(at).position());
+    }
+    return 0;
+}
+
 }  // namespace qthost

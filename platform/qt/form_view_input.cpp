@@ -41,7 +41,8 @@ bool actsNatively(Kind kind, int vk) {
 // placing the caret, picking an item, opening a node.
 bool mouseActsNatively(Kind kind, QEvent::Type type, Qt::MouseButton button) {
     switch (kind) {
-        case Kind::TextBox: return button != Qt::MiddleButton;  // no pasting past the model
+        // The model pastes and opens the context menu (TextBox), and the right button moves no caret.
+        case Kind::TextBox: return button != Qt::MiddleButton && button != Qt::RightButton;
         case Kind::Button:
         case Kind::CheckBox:
         case Kind::OptionButton:
@@ -143,12 +144,20 @@ bool FormView::onMouse(forms::Control& owner, QEvent* event) {
     }
 
     switch (type) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
             pressedNode_ = node;
+            // The middle button pastes where it is pressed: the caret goes there, as the left
+            // button's press puts it natively.
+            auto* box = kind == Kind::TextBox && button == forms::kMiddleButton ? static_cast<forms::TextBox*>(&owner)
+                                                                                 : nullptr;
+            const int caret = box ? caretAt(ref, mouse->globalPosition(), box->text()) : 0;
             host_.dispatch([&] {
-                if (alive()) form_.mouseDown(*target, button, shift, x, y);
+                if (!alive()) return;
+                form_.mouseDown(*target, button, shift, x, y);
+                if (box && alive() && form_.captured() == box) box->setSelStart(caret);
             });
             break;
+        }
         case QEvent::MouseButtonDblClick:
             pressedNode_ = 0;
             host_.dispatch([&] {
@@ -191,8 +200,7 @@ bool FormView::onKeyPress(forms::Control& owner, QEvent* event) {
         if (ch != 0) form_.keyPress(ch);
     });
     if (life.expired() || form_.activeControl() != &owner) return true;
-    if (actsNatively(kind, vk)) return false;
-    return !(kind == Kind::TextBox && key->matches(QKeySequence::Copy));
+    return !actsNatively(kind, vk);  // the model edits the text, clipboard keys included
 }
 
 bool FormView::onKeyRelease(QEvent* event) {

@@ -65,10 +65,15 @@ int shiftMask(Qt::KeyboardModifiers modifiers) {
 
 int typedCharacter(const QKeyEvent& event) {
     if (event.modifiers() & Qt::AltModifier) return 0;
+    // Ctrl with a letter types its control character whatever text the desktop attached (X gives
+    // it, other sources give the letter); with another key it types a control character or nothing.
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    if (ctrl && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return event.key() - Qt::Key_A + 1;
     const QString text = event.text();
     if (text.size() != 1) return 0;
     const char16_t ch = text.front().unicode();
     if (ch == 0x7F) return 0;  // Delete types nothing
+    if (ctrl && ch >= 32) return 0;
     return ch;
 }
 

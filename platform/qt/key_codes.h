@@ -14,7 +14,8 @@ int virtualKey(const QKeyEvent& event);
 int shiftMask(Qt::KeyboardModifiers modifiers);
 
 // The character the key types, for KeyPress; 0 when it types none (arrows, Delete, function
-// keys, Alt combinations, text outside the Basic Multilingual Plane).
+// keys, Alt combinations, Ctrl with a digit, text outside the Basic Multilingual Plane). Ctrl with
+// a letter types its control character, as on Windows: Ctrl+A is 1, Ctrl+V is 22.
 int typedCharacter(const QKeyEvent& event);
 
 // Keys that move the caret or the selection; the focused editor, list or tree carries them out

@@ -48,6 +48,20 @@ forms::Menu* choosePopupItem(forms::Menu& menu, const MenuRunner& run) {
     return item && item->choosable() ? item : nullptr;
 }
 
+std::optional<platform::EditCommand> chooseEditCommand(std::span<const platform::EditMenuItem> items,
+                                                       const MenuRunner& run) {
+    QMenu popup;
+    for (const platform::EditMenuItem& item : items) {
+        if (item.separatorBefore) popup.addSeparator();
+        QAction* action = popup.addAction(toQString(item.caption));
+        action->setEnabled(item.enabled);
+        action->setData(static_cast<int>(item.command));
+    }
+    QAction* picked = run(popup);
+    if (!picked || !picked->isEnabled()) return std::nullopt;
+    return static_cast<platform::EditCommand>(picked->data().toInt());
+}
+
 QAction* execAtCursor(QMenu& menu) { return menu.exec(QCursor::pos()); }
 
 }  // namespace qthost

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QMenu>
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "platform/forms/menu.h"
+#include "platform/host.h"
 
 namespace qthost {
 
@@ -17,6 +20,11 @@ using MenuRunner = std::function<QAction*(QMenu& menu)>;
 
 // Returns the item picked (always a choosable one), or nullptr when the menu was dismissed.
 forms::Menu* choosePopupItem(forms::Menu& menu, const MenuRunner& run);
+
+// A text box's context menu: the items with their captions, greyed where not enabled. Returns the
+// command picked (an enabled one), or nothing when the menu was dismissed.
+std::optional<platform::EditCommand> chooseEditCommand(std::span<const platform::EditMenuItem> items,
+                                                       const MenuRunner& run);
 
 // The runner the host uses: QMenu::exec at the mouse pointer.
 QAction* execAtCursor(QMenu& menu);

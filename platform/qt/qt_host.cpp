@@ -1,6 +1,9 @@
 #include "platform/qt/qt_host.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
@@ -10,12 +13,17 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/pixels.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_text.h"
 
 namespace qthost {
 
 namespace {
 // A main window that is not painted by then (shown minimised) ends the start-up hold all the same.
 constexpr int kStartUpHoldLimit_ms = 1000;
+
+QClipboard::Mode clipboardMode(platform::ClipboardMode mode) {
+    return mode == platform::ClipboardMode::Selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
 }  // namespace
 
 QtHost::QtHost(std::u16string programTitle, std::filesystem::path appFolder)
@@ -35,27 +43,53 @@ QtHost::~QtHost() = default;
 
 // --- services ---
 
-void QtHost::modalOpening() {
+QPointer<QWidget> QtHost::modalOpening() {
     // The box takes the release of a press under way, which the form would otherwise wait for with
     // the mouse captured; and the windows behind it show what the handler has done so far.
     for (std::size_t i = 0; i < views_.size(); ++i) views_[i]->form().endPress();
     syncAll();  // also re-arms the clock: timers tick on while the box is open
+    return QApplication::activeWindow();
+}
+
+void QtHost::modalClosed(const QPointer<QWidget>& hadKeyboard) {
+    // Under X without a window manager a box closed by a key (Return, Space) leaves the keyboard
+    // on no window at all; nothing but the program gives it back. The window returns the keyboard
+    // to its focus widget, which the sync sets to the model's focused control.
+    if (hadKeyboard && hadKeyboard->isVisible() && !hadKeyboard->isActiveWindow()) hadKeyboard->activateWindow();
+    syncAll();
 }
 
 platform::MessageAnswer QtHost::messageBox(std::u16string_view text, std::u16string_view title,
                                           platform::MessageIcon icon, platform::MessageButtons buttons) {
-    modalOpening();
-    return dialogs_.messageBox(text, title, icon, buttons);
+    const QPointer<QWidget> hadKeyboard = modalOpening();
+    const platform::MessageAnswer answer = dialogs_.messageBox(text, title, icon, buttons);
+    modalClosed(hadKeyboard);
+    return answer;
 }
 
 std::optional<forms::Color> QtHost::chooseColor(forms::Color initial) {
-    modalOpening();
-    return dialogs_.chooseColor(initial);
+    const QPointer<QWidget> hadKeyboard = modalOpening();
+    const std::optional<forms::Color> chosen = dialogs_.chooseColor(initial);
+    modalClosed(hadKeyboard);
+    return chosen;
 }
 
 forms::Menu* QtHost::choosePopupItem(forms::Menu& menu) {
     driver_.reschedule();
     return qthost::choosePopupItem(menu, menuRunner_);
+}
+
+std::u16string QtHost::clipboardText(platform::ClipboardMode mode) const {
+    return toU16(QGuiApplication::clipboard()->text(clipboardMode(mode)));
+}
+
+void QtHost::setClipboardText(platform::ClipboardMode mode, std::u16string_view text) {
+    QGuiApplication::clipboard()->setText(toQString(text), clipboardMode(mode));
+}
+
+std::optional<platform::EditCommand> QtHost::chooseEditCommand(std::span<const platform::EditMenuItem> items) {
+    syncAll();  // the box shows the selection and text the greyed items speak of
+    return qthost::chooseEditCommand(items, menuRunner_);
 }
 
 platform::ServiceResult QtHost::openUrl(std::string_view url) { return shell_.openUrl(url); }

@@ -10,7 +10,9 @@
 // re-armed. The program ends when no form is loaded. While it starts, the host holds back what the
 // first frame does not need (start_up_hold.h) until the main window has painted once.
 // Needs a QApplication; everything runs on its thread.
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +53,10 @@ public:
                                        platform::MessageIcon icon, platform::MessageButtons buttons) override;
     std::optional<forms::Color> chooseColor(forms::Color initial) override;
     forms::Menu* choosePopupItem(forms::Menu& menu) override;
+    // QClipboard: its clipboard and, for the selection, the X primary selection.
+    std::u16string clipboardText(platform::ClipboardMode mode) const override;
+    void setClipboardText(platform::ClipboardMode mode, std::u16string_view text) override;
+    std::optional<platform::EditCommand> chooseEditCommand(std::span<const platform::EditMenuItem> items) override;
     platform::ServiceResult openUrl(std::string_view url) override;
     platform::ServiceResult startProgram(const std::filesystem::path& program) override;
     platform::ScreenInfo screen() const override;
@@ -87,7 +93,10 @@ public:
 
 private:
     // Before a message box or the colour dialog: every form's press ends and every window re-syncs.
-    void modalOpening();
+    // Returns the window that has the keyboard, if one of the program's has it.
+    QPointer<QWidget> modalOpening();
+    // After it: the window that had the keyboard takes it back.
+    void modalClosed(const QPointer<QWidget>& hadKeyboard);
     void endIfNoFormLoaded();
     void endStartUp();
 

@@ -17,8 +17,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/media/codec_delay.h"
+#include "platform/media/mp3_start.h"
 #include "platform/qt/start_up_hold.h"
-#include "platform/qt/stream_delay.h"
 #include "platform/qt/video_view.h"
 
 namespace qthost {
@@ -114,7 +115,7 @@ GstCaps* codedAudioCaps(GstElement* playbin) {
     return caps;
 }
 
-// How far the sound the pipeline decodes runs behind the source (stream_delay.h), in seconds; 0
+// How far the sound the pipeline decodes runs behind the source (codec_delay.h), in seconds; 0
 // where the codec adds no delay, or where the pipeline has already trimmed it. `length_s` is the
 // length the pipeline reports.
 double sourceDelay_s(GstElement* playbin, const std::filesystem::path& file, double length_s) {
@@ -126,16 +127,11 @@ double sourceDelay_s(GstElement* playbin, const std::filesystem::path& file, dou
     double delay_s = 0;
     if (kind == "audio/mpeg" && gst_structure_get_int(stream, "mpegversion", &version) && version == 1 &&
         gst_structure_get_int(stream, "layer", &layer) && layer == 3) {
-        if (const std::optional<Mp3Start> start = readMp3Start(file); start && start->rate_hz > 0) {
-            delay_s = static_cast<double>(start->delay_samples) / start->rate_hz;
-            // The parser trims the delay of the tags it knows, and then reports a shorter length.
-            if (start->decoded_samples && length_s > 0 &&
-                length_s < static_cast<double>(*start->decoded_samples) / start->rate_hz - delay_s / 2)
-                delay_s = 0;
-        }
+        if (const std::optional<media::Mp3Start> start = media::readMp3Start(file))
+            delay_s = media::mp3Delay_s(*start, length_s);
     } else if (kind == "audio/x-wma" && gst_structure_get_int(stream, "wmaversion", &version) &&
-               (version == 1 || version == 2) && gst_structure_get_int(stream, "rate", &rate_hz) && rate_hz > 0) {
-        delay_s = static_cast<double>(wmaDelaySamples(version, rate_hz)) / rate_hz;
+               gst_structure_get_int(stream, "rate", &rate_hz)) {
+        delay_s = media::wmaDelay_s(version, rate_hz);
     }
     gst_caps_unref(caps);
     return delay_s;

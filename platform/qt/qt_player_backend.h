@@ -13,7 +13,7 @@
 // - a position read that fails for a moment (a state change under way) gives the last one read;
 // - after the end the position reads the length;
 // - positions are times in the source: the delay a codec puts before the source's first sample
-//   (stream_delay.h) is left out of every seek, position, length and stretch end, so position p
+//   (media/codec_delay.h) is left out of every seek, position, length and stretch end, so position p
 //   sounds source time p on every medium, as a lesson's times expect;
 // - a stretch given with its end (a reading) falls silent on its last sample in the pipeline
 //   itself, which plays on silently, so the watcher sees the position pass the end and pauses;
@@ -134,7 +134,7 @@ private:
     std::int64_t flow_seen_at_ns_ = 0;      // and when it saw the count move
     bool restarting_ = false;  // a new pipeline prerolls to take over (handOver())
     double length_s_ = 0;
-    double delay_s_ = 0;  // pipeline time less source time (stream_delay.h), known once opened
+    double delay_s_ = 0;  // pipeline time less source time (media/codec_delay.h), known once opened
     media::Generation open_generation_ = 0;
     media::Generation play_generation_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -24,6 +25,13 @@ constexpr std::chrono::milliseconds kRetryPause{10};
 constexpr int kBacklog = 8;
 // What a later copy writes to the running one; a bare connection asks nothing.
 constexpr char kComeForwardRequest = 'F';
+// A later copy writes its request as soon as it has connected: a connection silent for this long
+// asks nothing and is dropped.
+constexpr std::chrono::milliseconds kRequestWait{1000};
+// Connections waiting for their request at once; one more pushes the oldest out.
+constexpr std::size_t kMaxAsking = 4;
+// Connections taken per turn of the event loop, so that a flood of them never holds it.
+constexpr int kAcceptsPerTurn = 2 * kBacklog;
 // Keeps the name short whatever the program is called.
 constexpr qsizetype kProgramInName = 32;
 
@@ -63,6 +71,18 @@ bool peerIsThisUser(int fd) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
+enum class Request { ComeForward, NotYet, None };
+
+// What a connection asks, read without waiting.
+Request readRequestOf(int asking) {
+    char request = 0;
+    ssize_t read = 0;
+    do read = ::recv(asking, &request, 1, 0);
+    while (read < 0 && errno == EINTR);
+    if (read < 0 && errno == EAGAIN) return Request::NotYet;
+    return read == 1 && request == kComeForwardRequest ? Request::ComeForward : Request::None;
 }
 
 enum class Answer { Asked, OtherUser, None };
@@ -127,14 +147,16 @@ SingleInstance::SingleInstance(const QString& program, const std::filesystem::pa
     }
     listeningNotifier_ = std::make_unique<QSocketNotifier>(listening_, QSocketNotifier::Read);
     QObject::connect(listeningNotifier_.get(), &QSocketNotifier::activated, this, [this] { acceptAsking(); });
+    silentTimer_.setSingleShot(true);
+    QObject::connect(&silentTimer_, &QTimer::timeout, this, [this] { dropSilentAsking(); });
 }
 
 void SingleInstance::acceptAsking() {
-    for (;;) {
+    for (int accepted = 0; accepted < kAcceptsPerTurn; ++accepted) {
         const int asking = ::accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (asking < 0) {
             if (errno == EINTR) continue;
-            return;
+            break;
         }
         if (!peerIsThisUser(asking)) {
             ::close(asking);
@@ -142,28 +164,50 @@ void SingleInstance::acceptAsking() {
         }
         auto notifier = std::make_unique<QSocketNotifier>(asking, QSocketNotifier::Read);
         QObject::connect(notifier.get(), &QSocketNotifier::activated, this, [this, asking] { readRequest(asking); });
-        asking_.emplace(asking, std::move(notifier));
+        asking_.push_back({asking, std::move(notifier), std::chrono::steady_clock::now() + kRequestWait});
+        answer(std::prev(asking_.end()), false);  // its request has mostly come already
+        if (asking_.size() > kMaxAsking) answer(asking_.begin(), true);
     }
+    scheduleDrop();
 }
 
 void SingleInstance::readRequest(int asking) {
-    char request = 0;
-    const ssize_t read = ::recv(asking, &request, 1, 0);
-    if (read < 0 && (errno == EAGAIN || errno == EINTR)) return;
-    // Whatever came, this connection is done; its notifier is inside its own signal, so it goes later.
-    if (const auto found = asking_.find(asking); found != asking_.end()) {
-        found->second->setEnabled(false);
-        found->second.release()->deleteLater();
-        asking_.erase(found);
+    const auto at = std::find_if(asking_.begin(), asking_.end(), [asking](const Asking& a) { return a.socket == asking; });
+    if (at != asking_.end()) answer(at, false);
+    scheduleDrop();
+}
+
+void SingleInstance::answer(std::deque<Asking>::iterator at, bool silentToo) {
+    const Request request = readRequestOf(at->socket);
+    if (request == Request::NotYet && !silentToo) return;
+    // It may be inside its own signal: it goes later.
+    at->notifier->setEnabled(false);
+    at->notifier.release()->deleteLater();
+    ::close(at->socket);
+    asking_.erase(at);
+    if (request == Request::ComeForward && comeForward_) comeForward_();
+}
+
+void SingleInstance::dropSilentAsking() {
+    const auto now = std::chrono::steady_clock::now();
+    while (!asking_.empty() && asking_.front().drop_at <= now) answer(asking_.begin(), true);
+    scheduleDrop();
+}
+
+void SingleInstance::scheduleDrop() {
+    if (asking_.empty()) {
+        silentTimer_.stop();
+        return;
     }
-    ::close(asking);
-    if (read == 1 && request == kComeForwardRequest && comeForward_) comeForward_();
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(asking_.front().drop_at -
+                                                                    std::chrono::steady_clock::now());
+    silentTimer_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 SingleInstance::~SingleInstance() {
-    for (auto& [asking, notifier] : asking_) {
-        notifier.reset();
-        ::close(asking);
+    for (Asking& asking : asking_) {
+        asking.notifier.reset();
+        ::close(asking.socket);
     }
     listeningNotifier_.reset();
     if (listening_ >= 0) ::close(listening_);

@@ -64,19 +64,29 @@ TestHost::~TestHost() = default;
 
 // --- dialogs ---
 
-void TestHost::modalOpening() {
+std::vector<forms::Form*> TestHost::modalOpening() {
     ++modalsOpened_;
     const std::vector<forms::Form*> open = forms_;  // a handler may make or drop a form
+    std::vector<forms::Form*> keyboardTakenFrom;
     for (forms::Form* form : open) {
         if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) continue;
+        if (hasKeyboard(*form)) {
+            keyboardTakenFrom.push_back(form);
+            withoutKeyboard_.push_back(form);
+        }
         form->endPress();
         form->deactivate();
     }
+    return keyboardTakenFrom;
+}
+
+void TestHost::modalClosed(const std::vector<forms::Form*>& keyboardTakenFrom) {
+    for (const forms::Form* form : keyboardTakenFrom) std::erase(withoutKeyboard_, form);
 }
 
 MessageAnswer TestHost::messageBox(std::u16string_view text, std::u16string_view title, platform::MessageIcon icon,
                                    MessageButtons buttons) {
-    modalOpening();
+    const std::vector<forms::Form*> keyboardTakenFrom = modalOpening();
     MessageBoxCall call{std::u16string(text), std::u16string(title),
                         title.empty() ? programTitle_ : std::u16string(title), icon, buttons, firstButton(buttons),
                         clock_.now()};
@@ -92,11 +102,12 @@ MessageAnswer TestHost::messageBox(std::u16string_view text, std::u16string_view
     const std::size_t slot = messageBoxes_.size();
     messageBoxes_.push_back(call);
     clock_.advance(wait);  // the box is open: timers tick
+    modalClosed(keyboardTakenFrom);
     return messageBoxes_[slot].answer;
 }
 
 std::optional<forms::Color> TestHost::chooseColor(forms::Color initial) {
-    modalOpening();
+    const std::vector<forms::Form*> keyboardTakenFrom = modalOpening();
     ColorDialogCall call{initial, std::nullopt, clock_.now()};
     forms::Ms wait = 0;
     if (!colorAnswers_.empty()) {
@@ -106,6 +117,7 @@ std::optional<forms::Color> TestHost::chooseColor(forms::Color initial) {
     }
     colorDialogs_.push_back(call);
     clock_.advance(wait);
+    modalClosed(keyboardTakenFrom);
     return call.answer;
 }
 
@@ -128,20 +140,53 @@ forms::Menu* TestHost::choosePopupItem(forms::Menu& menu) {
     return item;
 }
 
+std::u16string TestHost::clipboardText(platform::ClipboardMode mode) const {
+    return mode == platform::ClipboardMode::Selection ? selection_ : clipboard_;
+}
+
+void TestHost::setClipboardText(platform::ClipboardMode mode, std::u16string_view text) {
+    (mode == platform::ClipboardMode::Selection ? selection_ : clipboard_) = text;
+}
+
+std::optional<platform::EditCommand> TestHost::chooseEditCommand(std::span<const platform::EditMenuItem> items) {
+    EditMenuCall call{{}, std::nullopt, clock_.now()};
+    for (const platform::EditMenuItem& item : items) call.items.push_back({item.command, item.enabled});
+    forms::Ms wait = 0;
+    if (!editMenuAnswers_.empty()) {
+        const Answer a = editMenuAnswers_.front();
+        editMenuAnswers_.pop_front();
+        wait = a.advance_ms;
+        if (a.command) {
+            const auto offered = std::find_if(items.begin(), items.end(),
+                                              [&](const auto& item) { return item.command == *a.command; });
+            if (offered == items.end() || !offered->enabled)
+                throw std::logic_error("the text box menu offers no enabled item for the scripted command");
+            call.chosen = a.command;
+        }
+    }
+    editMenus_.push_back(call);
+    clock_.advance(wait);
+    return call.chosen;
+}
+
 void TestHost::answerMessageBox(MessageAnswer answer, forms::Ms advance_ms) {
-    messageAnswers_.push_back({answer, {}, {}, advance_ms});
+    messageAnswers_.push_back({answer, {}, {}, {}, advance_ms});
 }
 
 void TestHost::answerColor(std::optional<forms::Color> color, forms::Ms advance_ms) {
-    colorAnswers_.push_back({MessageAnswer::Ok, color, {}, advance_ms});
+    colorAnswers_.push_back({MessageAnswer::Ok, color, {}, {}, advance_ms});
 }
 
 void TestHost::pickPopupItem(std::string itemName, forms::Ms advance_ms) {
-    popupAnswers_.push_back({MessageAnswer::Ok, {}, std::move(itemName), advance_ms});
+    popupAnswers_.push_back({MessageAnswer::Ok, {}, std::move(itemName), {}, advance_ms});
+}
+
+void TestHost::pickEditCommand(std::optional<platform::EditCommand> command, forms::Ms advance_ms) {
+    editMenuAnswers_.push_back({MessageAnswer::Ok, {}, {}, command, advance_ms});
 }
 
 std::size_t TestHost::pendingAnswers() const {
-    return messageAnswers_.size() + colorAnswers_.size() + popupAnswers_.size();
+    return messageAnswers_.size() + colorAnswers_.size() + popupAnswers_.size() + editMenuAnswers_.size();
 }
 
 // --- desktop ---
@@ -165,8 +210,14 @@ forms::Form& TestHost::reachable(forms::Control& c) {
     return *c.form();
 }
 
+forms::Form& TestHost::pressable(forms::Control& c) {
+    forms::Form& form = reachable(c);
+    std::erase(withoutKeyboard_, &form);
+    return form;
+}
+
 void TestHost::press(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
-    reachable(c).mouseDown(c, button, shift, x, y);
+    pressable(c).mouseDown(c, button, shift, x, y);
 }
 
 void TestHost::move(forms::Control& c, int buttons, int shift, forms::Twips x, forms::Twips y) {
@@ -181,7 +232,7 @@ void TestHost::release(forms::Control& c, int button, int shift, forms::Twips x,
 }
 
 void TestHost::click(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
-    forms::Form& form = reachable(c);
+    forms::Form& form = pressable(c);
     const auto token = c.lifeToken();
     const int modals = modalsOpened_;
     form.mouseDown(c, button, shift, x, y);
@@ -190,7 +241,7 @@ void TestHost::click(forms::Control& c, int button, int shift, forms::Twips x, f
 }
 
 void TestHost::doubleClick(forms::Control& c, int button, int shift, forms::Twips x, forms::Twips y) {
-    forms::Form& form = reachable(c);
+    forms::Form& form = pressable(c);
     const auto token = c.lifeToken();
     const int modals = modalsOpened_;
     form.mouseDown(c, button, shift, x, y);
@@ -212,7 +263,7 @@ void TestHost::clickNode(forms::TreeView& tree, int index) {
 void TestHost::pick(forms::ListControl& list, int index) {
     if (index < 0 || index >= list.listCount())
         throw std::logic_error(list.name() + " has no item " + std::to_string(index) + " to pick");
-    forms::Form& form = reachable(list);
+    forms::Form& form = pressable(list);
     const auto token = list.lifeToken();
     const int modals = modalsOpened_;
     form.mouseDown(list, forms::kLeftButton, 0, 0, 0);
@@ -222,12 +273,39 @@ void TestHost::pick(forms::ListControl& list, int index) {
     form.mouseUp(list, forms::kLeftButton, 0, 0, 0);
 }
 
+// --- windows ---
+
+void TestHost::activateOtherWindow(forms::Form& form) {
+    if (hasKeyboard(form)) withoutKeyboard_.push_back(&form);
+    form.deactivate();
+}
+
+bool TestHost::hasKeyboard(const forms::Form& form) const {
+    return std::find(withoutKeyboard_.begin(), withoutKeyboard_.end(), &form) == withoutKeyboard_.end();
+}
+
 // --- keyboard ---
 
+void TestHost::keyDown(forms::Form& form, int keyCode, int shift) {
+    if (hasKeyboard(form)) form.keyDown(keyCode, shift);
+}
+
+void TestHost::keyPress(forms::Form& form, int keyAscii) {
+    if (hasKeyboard(form)) form.keyPress(keyAscii);
+}
+
+void TestHost::keyUp(forms::Form& form, int keyCode, int shift) {
+    if (hasKeyboard(form)) form.keyUp(keyCode, shift);
+}
+
 void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {
+    if (!hasKeyboard(form)) return;
     form.keyDown(keyCode, shift);
     int ascii = 0;
-    if (keyCode >= 'A' && keyCode <= 'Z') ascii = (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
+    const bool ctrl = (shift & forms::kCtrlMask) != 0;
+    if (keyCode >= 'A' && keyCode <= 'Z' && ctrl) ascii = keyCode - 'A' + 1;
+    else if (keyCode >= 'A' && keyCode <= 'Z') ascii = (shift & forms::kShiftMask) ? keyCode : keyCode - 'A' + 'a';
+    else if (ctrl) ascii = 0;  // Ctrl with any other key types nothing
     else if ((keyCode >= '0' && keyCode <= '9') || keyCode == 32 || keyCode == forms::kKeyEnter ||
              keyCode == forms::kKeyBackspace || keyCode == 27 || keyCode == 9)
         ascii = keyCode;
@@ -236,6 +314,7 @@ void TestHost::pressKey(forms::Form& form, int keyCode, int shift) {
 }
 
 void TestHost::typeText(forms::Form& form, std::u16string_view text) {
+    if (!hasKeyboard(form)) return;
     for (char16_t ch : text) {
         const auto [key, shift] = keyFor(ch);
         form.keyDown(key, shift);

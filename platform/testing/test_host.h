@@ -14,7 +14,9 @@
 //
 // The event order is the real one: a message box or the colour dialog opened during a gesture
 // takes its release (the form never sees it), and takes the keyboard from every window, so keys
-// still held are released where the form cannot see it.
+// still held are released where the form cannot see it. Closed, the box gives the keyboard back to
+// the windows it took it from, as the Qt host does; keys sent to a form whose window has lost the
+// keyboard otherwise (another window became active) go nowhere until a click on the form.
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -46,6 +48,16 @@ struct ColorDialogCall {
     forms::Ms opened_ms = 0;
 };
 
+struct EditMenuCall {
+    struct Item {
+        platform::EditCommand command;
+        bool enabled;
+    };
+    std::vector<Item> items;
+    std::optional<platform::EditCommand> chosen;  // nothing when dismissed
+    forms::Ms opened_ms = 0;
+};
+
 struct PopupCall {
     std::string menu;    // the top menu shown
     std::string chosen;  // the item picked; empty when dismissed
@@ -67,6 +79,9 @@ public:
                                        platform::MessageIcon icon, platform::MessageButtons buttons) override;
     std::optional<forms::Color> chooseColor(forms::Color initial) override;
     forms::Menu* choosePopupItem(forms::Menu& menu) override;
+    std::u16string clipboardText(platform::ClipboardMode mode) const override;
+    void setClipboardText(platform::ClipboardMode mode, std::u16string_view text) override;
+    std::optional<platform::EditCommand> chooseEditCommand(std::span<const platform::EditMenuItem> items) override;
     platform::ServiceResult openUrl(std::string_view url) override;
     platform::ServiceResult startProgram(const std::filesystem::path& program) override;
     platform::ScreenInfo screen() const override { return screen_; }
@@ -74,13 +89,18 @@ public:
     std::filesystem::path appFolder() const override { return appFolder_; }
     std::u16string programTitle() const override { return programTitle_; }
     void formCreated(forms::Form& form) override { forms_.push_back(&form); }
-    void formDestroyed(forms::Form& form) override { std::erase(forms_, &form); }
+    void formDestroyed(forms::Form& form) override {
+        std::erase(forms_, &form);
+        std::erase(withoutKeyboard_, &form);
+    }
 
     // --- time: runs every timer tick and player move that falls due, in order ---
     void advance(forms::Ms ms) { clock_.advance(ms); }
     forms::Ms now() const { return clock_.now(); }
 
     // --- the fakes, to script and inspect ---
+    // The clipboards are plain texts that other programs (the test) may set and read; a desktop
+    // without an X selection is not modelled.
     FakeTextMetrics& metrics() { return metrics_; }
     FakeMediaServices& fakeMedia() { return media_; }
 
@@ -89,6 +109,8 @@ public:
     void answerColor(std::optional<forms::Color> color, forms::Ms advance_ms = 0);
     // Picks the item of that name from the next pop-up menu; an empty name dismisses it.
     void pickPopupItem(std::string itemName, forms::Ms advance_ms = 0);
+    // Picks the command from the next text box context menu; nothing dismisses it.
+    void pickEditCommand(std::optional<platform::EditCommand> command, forms::Ms advance_ms = 0);
     void setOpenUrlResult(platform::ServiceResult result) { openUrlResult_ = std::move(result); }
     void setStartProgramResult(platform::ServiceResult result) { startResult_ = std::move(result); }
     void setScreen(const platform::ScreenInfo& screen) { screen_ = screen; }
@@ -100,6 +122,7 @@ public:
     const std::vector<MessageBoxCall>& messageBoxes() const { return messageBoxes_; }
     const std::vector<ColorDialogCall>& colorDialogs() const { return colorDialogs_; }
     const std::vector<PopupCall>& popups() const { return popups_; }
+    const std::vector<EditMenuCall>& editMenus() const { return editMenus_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     const std::vector<std::filesystem::path>& startedPrograms() const { return startedPrograms_; }
     // The forms made on this host and not destroyed yet, in the order they were made.
@@ -109,7 +132,9 @@ public:
 
     // --- mouse; x, y in twips relative to the control ---
     // In click, doubleClick and pick a modal box opened by a press takes that press's release.
-    // MouseDown, MouseUp, Click (a press on an input kind takes the focus first).
+    // MouseDown, MouseUp, Click (a press on an input kind takes the focus first). On a text box the
+    // right button's release opens its menu and the middle button's pastes the X selection at the
+    // caret as it stands (the real host first puts the caret where the middle button went down).
     void click(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0, forms::Twips y = 0);
     // MouseDown, MouseUp, Click, DblClick, MouseUp.
     void doubleClick(forms::Control& c, int button = forms::kLeftButton, int shift = 0, forms::Twips x = 0,
@@ -128,15 +153,17 @@ public:
 
     // --- windows ---
     // The learner makes another window active (another program, a browser): keys pressed or
-    // released meanwhile never reach `form`.
-    void activateOtherWindow(forms::Form& form) { form.deactivate(); }
+    // released meanwhile never reach `form`, until the learner clicks on it.
+    void activateOtherWindow(forms::Form& form);
+    // Whether keys sent to `form` reach it.
+    bool hasKeyboard(const forms::Form& form) const;
 
-    // --- keyboard, to the form's focused control with key preview ---
-    void keyDown(forms::Form& form, int keyCode, int shift = 0) { form.keyDown(keyCode, shift); }
-    void keyPress(forms::Form& form, int keyAscii) { form.keyPress(keyAscii); }
-    void keyUp(forms::Form& form, int keyCode, int shift = 0) { form.keyUp(keyCode, shift); }
+    // --- keyboard, to the form's focused control with key preview, while its window has the keyboard ---
+    void keyDown(forms::Form& form, int keyCode, int shift = 0);
+    void keyPress(forms::Form& form, int keyAscii);
+    void keyUp(forms::Form& form, int keyCode, int shift = 0);
     // KeyDown, KeyPress when the key types a character (letters, digits, space, Enter, Backspace,
-    // Escape, Tab), KeyUp.
+    // Escape, Tab; with Ctrl a letter alone, as its control character: Ctrl+V is 22), KeyUp.
     void pressKey(forms::Form& form, int keyCode, int shift = 0);
     // Each character as KeyDown (its key; 229 for one typed through an input method), KeyPress, KeyUp.
     void typeText(forms::Form& form, std::u16string_view text);
@@ -146,11 +173,16 @@ private:
         platform::MessageAnswer message = platform::MessageAnswer::Ok;
         std::optional<forms::Color> color;
         std::string item;
+        std::optional<platform::EditCommand> command;
         forms::Ms advance_ms = 0;
     };
     static forms::Form& reachable(forms::Control& c);
-    // A modal box or dialog opens: it takes every form's press and the keyboard.
-    void modalOpening();
+    // The control's form, whose window a press makes active.
+    forms::Form& pressable(forms::Control& c);
+    // A modal box or dialog opens: it takes every form's press and the keyboard. Returns the forms
+    // it took the keyboard from, for modalClosed.
+    std::vector<forms::Form*> modalOpening();
+    void modalClosed(const std::vector<forms::Form*>& keyboardTakenFrom);
 
     forms::Clock clock_;
     FakeTextMetrics metrics_;
@@ -165,12 +197,17 @@ private:
     std::deque<Answer> messageAnswers_;
     std::deque<Answer> colorAnswers_;
     std::deque<Answer> popupAnswers_;
+    std::deque<Answer> editMenuAnswers_;
     std::vector<MessageBoxCall> messageBoxes_;
     std::vector<ColorDialogCall> colorDialogs_;
     std::vector<PopupCall> popups_;
+    std::vector<EditMenuCall> editMenus_;
+    std::u16string clipboard_;
+    std::u16string selection_;
     std::vector<std::string> openedUrls_;
     std::vector<std::filesystem::path> startedPrograms_;
     std::vector<forms::Form*> forms_;
+    std::vector<const forms::Form*> withoutKeyboard_;
     int modalsOpened_ = 0;  // so a gesture can tell that a box took its release
 };
 

@@ -1,4 +1,4 @@
-#include "engine/content/book_list.h"
+#include "content/book_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 
 #include <gtest/gtest.h>
 

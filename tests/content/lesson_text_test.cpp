@@ -1,4 +1,4 @@
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 
 #include <gtest/gtest.h>
 

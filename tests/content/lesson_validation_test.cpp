@@ -1,4 +1,4 @@
-#include "engine/content/lesson_validation.h"
+#include "content/lesson_validation.h"
 
 #include <gtest/gtest.h>
 

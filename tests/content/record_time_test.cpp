@@ -1,4 +1,4 @@
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/content/recording_choice.h"
+#include "content/recording_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <ostream>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 #include "platform/text/substr.h"
 
 namespace content {

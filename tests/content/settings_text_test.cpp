@@ -1,4 +1,4 @@
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/word_library.h"
+#include "content/word_library.h"
 #include "support/printers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 #include "lesson_app.h"
 #include "support/printers.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/lesson_validation.h"
+#include "content/lesson_text.h"
+#include "content/lesson_validation.h"
 #include "lesson_app.h"
 
 namespace engine_test {

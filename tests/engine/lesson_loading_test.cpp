@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/book_table.h"
-#include "engine/content/lesson_text.h"
+#include "content/book_table.h"
+#include "content/lesson_text.h"
 #include "lesson_app.h"
 #include "support/printers.h"
 

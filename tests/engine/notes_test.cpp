@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "lesson_app.h"
 #include "support/printers.h"
 

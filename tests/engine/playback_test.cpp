@@ -243,22 +243,5 @@ TEST(Playback, UnreadablePositionCountsAsPastTheEnd) {
     EXPECT_EQ(s.w.CurrentReadCount, 1);
 }
 
-TEST(Playback, MoveToAnotherSentenceKeepsAPendingPauseTimer) {
-    SentenceWindow s;
-    s.w.SenReadCount = 2;
-    s.w.Timer3.setInterval(2000);
-    s.PlayIn(trainer::SenMode, 1);
-    s.host.advance(1260);
-    ASSERT_TRUE(s.w.Timer3.enabled());
-
-    s.engine.SenNextCommand_Click();
-    EXPECT_EQ(s.w.CurrentSenIndex, 2);
-    EXPECT_TRUE(s.w.Timer3.enabled());
-    // The timer fires while sentence 2 reads; its count is below 2 again, so it starts sentence 2 over.
-    s.host.advance(2000);
-    EXPECT_EQ(OpsOf(s, kMain, "seek").back()->value, 2.0);
-    EXPECT_EQ(OpsOf(s, kMain, "seek").size(), 3u);
-}
-
 }  // namespace
 }  // namespace engine_test

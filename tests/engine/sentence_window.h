@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "platform/testing/test_host.h"

@@ -69,6 +69,31 @@ TEST_F(FormLife, UnloadRaisesUnloadHidesTheFormAndStopsItsTimers) {
     EXPECT_EQ(rec.lines, (Lines{"added Text2", "shown Form1", "Form_Unload", "unloaded Form1"}));
 }
 
+// Fault mended: an unload asked while the shut-down's notice was open (a second end signal) ran
+// the whole shut-down again.
+TEST_F(FormLife, UnloadAskedAgainWhileItsUnloadRunsDoesNothingMore) {
+    forms::Form form(host, "Form1");
+    forms::Timer& end_signal = form.addTimer("Timer1");
+    end_signal.setInterval(100);
+    end_signal.Tick = [&] { form.unload(); };
+    int shut_downs = 0;
+    form.Unload = [&] {
+        ++shut_downs;
+        host.messageBox(u"设置未能保存", u"", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    };
+    host.answerMessageBox(platform::MessageAnswer::Ok, 1000);  // open while the signal comes
+    form.show();
+    end_signal.setEnabled(true);
+    host.advance(100);
+    EXPECT_EQ(shut_downs, 1);
+    EXPECT_FALSE(form.loaded());
+
+    // Loaded again, it unloads again.
+    form.show();
+    form.unload();
+    EXPECT_EQ(shut_downs, 2);
+}
+
 TEST_F(FormLife, ObserverHearsOfLoadedAndUnloadedElements) {
     forms::Form form(host, "Form1");
     Recorder rec;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 #include "menus/item_values.h"
 #include "support/printers.h"
 

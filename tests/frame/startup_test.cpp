@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 #include "frame/settings_file.h"
 #include "support/printers.h"
 #include "trainer_app.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/book_table.h"
-#include "engine/content/relative_path.h"
+#include "content/book_table.h"
+#include "content/relative_path.h"
 #include "frame/main_window.h"
 #include "frame/settings_file.h"
 #include "platform/testing/test_host.h"

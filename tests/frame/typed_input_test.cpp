@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "support/printers.h"
 #include "trainer_app.h"
 
@@ -16,10 +16,10 @@ namespace {
 namespace vk = frame::vk;
 using frame::MainWindow;
 
-// The plain book's lesson 1 open at sentence 2 of 3 in sentence study.
+// The plain book's lesson 1 open at sentence 2 of 3 (or another) in sentence study.
 struct OpenAtSecond {
-    explicit OpenAtSecond(SettingsFields settings = SettingsFields()) {
-        app.WriteSettings(settings.Set(2, u"2"));
+    explicit OpenAtSecond(SettingsFields settings = SettingsFields(), int sentence = 2) {
+        app.WriteSettings(settings.Set(2, content::DecimalText(sentence)));
         app.Start();
     }
 
@@ -82,6 +82,65 @@ INSTANTIATE_TEST_SUITE_P(
         LeavePath{"tab_change", [](OpenAtSecond& s) { s.app.host.click(s.app.w.TabImage(trainer::AllWordMode)); }},
         LeavePath{"shut_down", [](OpenAtSecond& s) { s.app.w.unload(); }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Paste reaches every typing box of the window through its page: what is pasted is judged, and a
+// note pasted with "*" and "#" is stored without them.
+struct PasteCase {
+    const char* name;
+    SettingsFields settings;
+    forms::TextBox& (*box)(MainWindow&);
+    std::function<void(TrainerApp&, forms::TextBox&)> paste;
+    std::function<void(OpenAtSecond&)> expect;
+};
+
+TEST(Paste, EveryTypingBoxTakesItAndItsPageJudgesIt) {
+    using platform::ClipboardMode;
+    auto ctrlV = [](TrainerApp& app, forms::TextBox&) { app.host.pressKey(app.w, 'V', forms::kCtrlMask); };
+    const PasteCase cases[] = {
+        {"dictation, Ctrl+V", SettingsFields().Set(3, u"4").Set(33, u"2"),
+         [](MainWindow& w) -> forms::TextBox& { return w.WriteWordText; }, ctrlV,
+         [](OpenAtSecond& s) {
+             EXPECT_EQ(s.app.w.WriteWordIndex, 3);  // "Good" right, the box on "morning"
+             EXPECT_EQ(s.app.w.SenFractionLabel, u"100");
+         }},
+        {"free spelling, Shift+Insert and Enter", SettingsFields().Set(3, u"7").Set(33, u"1"),
+         [](MainWindow& w) -> forms::TextBox& { return w.WriteText; },
+         [](TrainerApp& app, forms::TextBox&) {
+             app.host.setClipboardText(ClipboardMode::Clipboard, u"Good morning.");
+             app.host.pressKey(app.w, forms::kKeyInsert, forms::kShiftMask);
+             app.host.pressKey(app.w, forms::kKeyEnter);
+         },
+         [](OpenAtSecond& s) { EXPECT_EQ(s.app.w.CurrentSenIndex, 2); }},
+        {"fill-in, the context menu", SettingsFields().Set(3, u"9"),
+         [](MainWindow& w) -> forms::TextBox& { return w.CurrentWordWriteText; },
+         [](TrainerApp& app, forms::TextBox& box) {
+             app.host.setClipboardText(ClipboardMode::Clipboard, u"morning");
+             app.host.pickEditCommand(platform::EditCommand::Paste);
+             app.host.click(box, forms::kRightButton);
+         },
+         [](OpenAtSecond& s) { EXPECT_TRUE(s.app.w.Picture7.visible()); }},
+        {"note, the middle button", SettingsFields(),
+         [](MainWindow& w) -> forms::TextBox& { return w.SenNoteText; },
+         [](TrainerApp& app, forms::TextBox& box) {
+             app.host.setClipboardText(ClipboardMode::Selection, u"say *it*\ntwice #2");
+             app.host.click(box, forms::kMiddleButton, 0, 6000, 100);
+             EXPECT_EQ(box.text(), u"say *it*\r\ntwice #2");  // the box keeps what was pasted
+             app.host.pressKey(app.w, vk::PageDown);
+         },
+         [](OpenAtSecond& s) { EXPECT_EQ(s.NoteInFile(1), u"say ＊it＊\r\ntwice ＃2"); }},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenAtSecond s(c.settings, 1);
+        forms::TextBox& box = c.box(s.app.w);
+        s.app.host.click(box, forms::kLeftButton, 0, 6000, 100);
+        ASSERT_TRUE(box.hasFocus());
+        s.app.host.setClipboardText(ClipboardMode::Clipboard, u"good ");
+        c.paste(s.app, box);
+        c.expect(s);
+        EXPECT_EQ(s.app.host.pendingAnswers(), 0u);
+    }
+}
 
 std::u16string LessonFile(const TrainerApp& app) {
     const text::LoadedDocument saved = text::LoadDocument(app.At({u"Book", kPlainBook, u"1.dat"}));

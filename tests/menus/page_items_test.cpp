@@ -193,8 +193,9 @@ TEST(NoticeItems, ScoringRulesPauseOnlyTheLessonPlayer) {
     ASSERT_EQ(app.host.messageBoxes().size(), 1u);
     const testing::MessageBoxCall& box = app.host.messageBoxes().back();
     EXPECT_EQ(box.title, u"评分标准");
+    // Mended: the rules said the score must be above the pass mark, while one equal to it passes.
     EXPECT_EQ(box.text,
-              u"听写中使用渐进提示一次扣除1分，使用直接提示一次扣除5分，错误一次扣除3分，最后得分高于设定的过关分数即可完成本句听写。");
+              u"听写中使用渐进提示一次扣除1分，使用直接提示一次扣除5分，错误一次扣除3分，最后得分不低于设定的过关分数即可完成本句听写。");
     EXPECT_EQ(box.icon, platform::MessageIcon::Information);
     EXPECT_EQ(box.buttons, platform::MessageButtons::Ok);
     // Closing the box resumes nothing.

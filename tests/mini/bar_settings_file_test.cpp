@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 #include "platform/text/codepage936.h"
 #include "platform/text/substr.h"
 #include "support/printers.h"

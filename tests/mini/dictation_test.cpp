@@ -54,6 +54,14 @@ TEST_F(Dictation, F9ShowsTheHiddenEnglishLineAndTakesTheKeyboard) {
     EXPECT_EQ(bar().activeControl(), &bar().Text2);
 }
 
+TEST_F(Dictation, APastedAnswerIsJudgedByEnter) {
+    app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"Good morning.");
+    app.host.pressKey(bar(), 'V', forms::kCtrlMask);
+    EXPECT_EQ(bar().Text2.text(), u"Good morning.");
+    app.host.pressKey(bar(), forms::kKeyEnter);
+    EXPECT_EQ(app.Sentence(), 2);
+}
+
 struct AnswerCase {
     const char* name;
     int sentence;
@@ -97,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"extra_letter_selected", 1, u"good morningx", false, 12, 1},
                       AnswerCase{"empty_box", 1, u"", false, 0, 0},
                       AnswerCase{"digit_left_out", 2, u"I have cats", true, 0, 0},
-                      AnswerCase{"number_spelt_out", 2, u"I have two cats", false, 7, 1}),
+                      AnswerCase{"number_spelt_out", 2, u"I have two cats", false, 7, 1},
+                      // Fault mended: full-width letters from a Chinese input method were no letters.
+                      AnswerCase{"full_width", 1, u"ｇｏｏｄ　ｍｏｒｎｉｎｇ。", true, 0, 0},
+                      AnswerCase{"full_width_blank_led", 1, u"　ＧＯＯＤ　ＭＯＲＮＩＮＧ！", true, 0, 0},
+                      AnswerCase{"full_width_wrong_letter_selected", 1, u"ｇｏｏｄ　ｍｏｒｍｉｎｇ", false, 8, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Dictation, TypingTheRightLetterOverTheSelectedWrongOneMakesItRight) {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/relative_path.h"
+#include "content/relative_path.h"
 #include "mini/bar.h"
 #include "mini/settings_dialog.h"
 #include "platform/testing/test_host.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -256,15 +257,53 @@ TEST_F(ReadingLoop, ALoadDuringAPauseCancelsIt) {
     EXPECT_EQ(bar.Label1.caption(), u"Lesson 3 sentence 1.");
 }
 
-TEST_F(ReadingLoop, AMoveRestartsTheCountAndLeavesAPauseArmed) {
-    mini::Bar& bar = Start(BarFields().Set(4, u"2").Set(5, u"1"));
-    app.host.advance(kReading_ms);
-    ASSERT_EQ(bar.ReadCounter, 1);
-    app.host.pressKey(bar, kPageDown);
-    EXPECT_EQ(app.Sentence(), 2);
-    EXPECT_EQ(bar.ReadCounter, 0);
-    EXPECT_TRUE(bar.Timer2.enabled());
+struct PauseUnderWayCase {
+    const char* name;
+    const char16_t* count;
+    int key;
+    int sentence;  // shown at the end
+    Heard heard;   // from the key on: its reading, the pause after it and the reading that follows
+    friend void PrintTo(const PauseUnderWayCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PauseUnderWayTest : public ::testing::TestWithParam<PauseUnderWayCase> {};
+
+// Fault mended: a pause left armed by a move or a Read started the new reading again from its
+// start while it sounded, or moved on past the sentence the learner had just chosen.
+TEST_P(PauseUnderWayTest, AKeyDuringThePauseEndsItAndTheLoopGoesOnFromTheNewReading) {
+    const PauseUnderWayCase& c = GetParam();
+    MiniApp app;
+    app.LayOutBook(kBook, 4, 4);
+    app.WriteSettings(BarFields().Set(4, c.count).Set(5, u"1"));
+    mini::Bar& bar = app.Start();
+    app.host.pressKey(bar, kPageDown);     // sentence 2, its reading the first of its count
+    app.host.advance(kReading_ms + 500);  // half-way through the 1,010 ms pause after it
+    if (std::u16string(c.count) == u"0") {  // nothing read by itself: a Read makes the pause
+        app.host.pressKey(bar, kF8);
+        app.host.advance(kReading_ms + 500);
+    }
+    ASSERT_TRUE(bar.Timer2.enabled());
+    const std::size_t before = app.Heard().size();
+
+    app.host.pressKey(bar, c.key);
+    app.host.advance(kReading_ms + 1010 + kReading_ms);
+    EXPECT_EQ(app.Sentence(), c.sentence);
+    const Heard heard = app.Heard();
+    EXPECT_EQ(Heard(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end()), c.heard);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PauseUnderWayTest,
+    ::testing::Values(
+        PauseUnderWayCase{"next", u"2", kPageDown, 3, {{3, 3.75}, {3, 3.75}}},
+        PauseUnderWayCase{"previous", u"2", kPageUp, 1, {{1, 1.75}, {1, 1.75}}},
+        PauseUnderWayCase{"first", u"2", kF1, 1, {{1, 1.75}, {1, 1.75}}},
+        // Read counts on: the second reading of two, after whose pause the bar moves on.
+        PauseUnderWayCase{"read", u"2", kF8, 3, {{2, 2.75}, {3, 3.75}}},
+        // With a count of 0 a move to the last sentence reads nothing, and the pause of the Read
+        // before does not move on to the next lesson.
+        PauseUnderWayCase{"next_with_count_0", u"0", kPageDown, 3, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ReadingLoop, FirstShowsSentenceOneWithBackOffAndNextOn) {
     mini::Bar& bar = Start(BarFields().Set(4, u"0"));

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "practice/dictation_app.h"
 #include "support/printers.h"
 
@@ -43,8 +43,18 @@ TEST_F(Dictation, AWordIsJudgedWhenATerminatorFollowsIt) {
         {"case ignored, comma", u"GOOD,", 3, u"", u"100", "type.wav"},
         {"wrong word", u"gold.", 1, u"gold", u"97", "wrong.wav"},
         {"terminator before the word's length stays typed", u"go.", 1, u"go.", u"100", "type.wav"},
-        {"a leading space is part of the word", u" good ", 1, u" good", u"97", "wrong.wav"},
         {"the key after a wrong word starts it again", u"gold.good?", 3, u"", u"97", "type.wav"},
+        // Fault mended: a blank typed before the word (the space the pass notice asks for) made it
+        // wrong, and full-width input from a Chinese input method never ended a word or matched one.
+        {"blanks before the word", u"  good ", 3, u"", u"100", "type.wav"},
+        {"a blank alone stays typed", u" ", 1, u" ", u"100", "type.wav"},
+        {"blank-led wrong word kept as typed", u" gold ", 1, u" gold", u"97", "wrong.wav"},
+        {"full-width word and blank", u"ｇｏｏｄ　", 3, u"", u"100", "type.wav"},
+        {"full-width capitals and comma", u"ＧＯＯＤ，", 3, u"", u"100", "type.wav"},
+        {"Chinese full stop", u"good。", 3, u"", u"100", "type.wav"},
+        {"full-width question mark after a full-width blank", u"　ｇｏｏｄ？", 3, u"", u"100", "type.wav"},
+        {"full-width wrong word", u"ｇｏｌｄ！", 1, u"ｇｏｌｄ", u"97", "wrong.wav"},
+        {"other Chinese marks end nothing", u"good、", 1, u"good、", u"100", "type.wav"},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,10 +73,10 @@ TEST_F(Dictation, AWordIsJudgedWhenATerminatorFollowsIt) {
             EXPECT_EQ(w.WriteWordText.left(), w.WriteWordLabel(3).left());
             EXPECT_EQ(w.WriteWordText.width(), w.WriteWordLabel(3).width() + 15);
         }
-        if (c.box_text == u"gold") {
+        if (c.score == u"97") {
             // Selected whole, so the next key replaces it.
             EXPECT_EQ(w.WriteWordText.selStart(), 0);
-            EXPECT_EQ(w.WriteWordText.selLength(), 4);
+            EXPECT_EQ(w.WriteWordText.selLength(), static_cast<int>(c.box_text.size()));
             EXPECT_EQ(w.WrongCountLabel, u"1");
         }
         EXPECT_TRUE(app.NewNotices().empty());
@@ -78,6 +88,52 @@ TEST_F(Dictation, TextPutInWholeIsJudgedOnce) {
     app.OpenLesson(1);
     w.WriteWordText.setText(u"gold. ");
     EXPECT_EQ(w.WriteWordText.text(), u"gold.");
+    EXPECT_EQ(w.WrongCountLabel, u"1");
+    EXPECT_EQ(w.SenFractionLabel, u"97");
+    EXPECT_EQ(w.WriteWordIndex, 1);
+}
+
+// Mended: Ctrl+C or Enter on a wrong word still selected emptied the box.
+TEST_F(Dictation, OnlyACharacterStartsAWrongWordAgain) {
+    const struct {
+        const char* name;
+        int key;
+        int shift;
+        std::u16string box_text;
+        int sel_length;
+        int box_on;
+        std::u16string score;
+    } cases[] = {
+        {"a letter", 'G', 0, u"g", 0, 1, u"97"},
+        {"Ctrl+C copies it", 'C', forms::kCtrlMask, u"gold", 4, 1, u"97"},
+        {"Enter", forms::kKeyEnter, 0, u"gold", 4, 1, u"97"},
+        {"Escape", 27, 0, u"gold", 4, 1, u"97"},
+        {"Ctrl+V pastes the right word over it, judged once", 'V', forms::kCtrlMask, u"", 0, 3, u"97"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.OpenLesson(1);
+        app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"good ");
+        app.Type(u"gold.");
+        ASSERT_EQ(w.WriteWordText.selLength(), 4);
+        app.host.pressKey(w, c.key, c.shift);
+        EXPECT_EQ(w.WriteWordText.text(), c.box_text);
+        EXPECT_EQ(w.WriteWordText.selLength(), c.sel_length);
+        EXPECT_EQ(w.WriteWordIndex, c.box_on);
+        EXPECT_EQ(w.SenFractionLabel, c.score);
+        if (c.key == 'C') {
+            EXPECT_EQ(app.host.clipboardText(platform::ClipboardMode::Clipboard), u"gold");
+        }
+    }
+}
+
+TEST_F(Dictation, APasteIsOneChangeJudgedOnce) {
+    app.OpenLesson(1);
+    w.WriteWordText.setFocus();
+    // A whole sentence pasted is one word with its terminator: wrong once, not once a word.
+    app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"good morning. ");
+    app.host.pressKey(w, 'V', forms::kCtrlMask);
+    EXPECT_EQ(w.WriteWordText.text(), u"good morning.");
     EXPECT_EQ(w.WrongCountLabel, u"1");
     EXPECT_EQ(w.SenFractionLabel, u"97");
     EXPECT_EQ(w.WriteWordIndex, 1);
@@ -344,15 +400,41 @@ TEST_F(Dictation, ASentenceWithoutWordsCountsAsDoneSilentlyAndStays) {
     EXPECT_TRUE(app.NewNotices().empty());
 }
 
-TEST_F(Dictation, ASentenceWithoutWordsThatCompletesTheLessonMarksItsEntrySilently) {
+// Fault mended: a sentence without words that completed the lesson marked its results entry but
+// told the learner nothing and showed no results.
+TEST_F(Dictation, ASentenceWithoutWordsThatCompletesTheLessonSaysSoAndShowsTheResults) {
     app.WriteLesson(kPlainBook, 1, LessonOf({kYesDone, kNumbersOnly}));
     app.Write({u"SETTING", u"Results", std::u16string(kPlainBook) + u".dat"}, u"^☆Unit 1^☆Unit 2^");
     w.SetFraction = u"150";  // no score is ever reached: none is asked of this sentence
-    app.OpenLesson(1, 2);
-    EXPECT_TRUE(app.NewNotices().empty());
+    app.OpenLesson(1);
+    app.dictation.WriteNextCommand_Click();
+    const auto notices = app.NewNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, u"提示");
+    EXPECT_EQ(notices[0].text, u"本课已听写完成！");
     EXPECT_EQ(app.ResultsFile(), u"^★Unit 1^☆Unit 2^");
-    EXPECT_FALSE(w.ResultsPicture.visible());
+    EXPECT_TRUE(w.ResultsPicture.visible());
     EXPECT_EQ(w.CurrentSenIndex, 2);
+}
+
+// Fault mended: a sentence without words whose mark could not be stored said nothing.
+TEST_F(Dictation, ASentenceWithoutWordsWhoseMarkCannotBeStoredSaysSoOnce) {
+    app.WriteLesson(kPlainBook, 1, LessonOf({kHi, kNumbersOnly, kNo}));
+    app.OpenLesson(1);
+    MakeLessonFileUnwritable(app, 1);
+    // Its ending as it shows, then the redo of the page shown again, then a visit back.
+    app.dictation.WriteNextCommand_Click();
+    app.dictation.WriteRestCommand_Click();
+    app.dictation.WriteNextCommand_Click();
+    app.dictation.WriteBackCommand_Click();
+    const auto notices = app.NewNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].title, u"提示");
+    EXPECT_EQ(notices[0].text.rfind(u"本句的过关未能记录，不计入完成数。\r\n无法保存课文（", 0), 0u)
+        << ToUtf8ForTest(notices[0].text);
+    EXPECT_EQ(w.CurrentSenIndex, 2);
+    EXPECT_EQ(w.Label1(27).caption(), u"0 / 3");
+    std::filesystem::remove_all(app.At({u"Book", kPlainBook, u"1.dat"}));
 }
 
 TEST_F(Dictation, ADoneFlagOtherThanOneIsDictatedAndScored) {
@@ -368,6 +450,37 @@ TEST_F(Dictation, ADoneFlagOtherThanOneIsDictatedAndScored) {
     EXPECT_EQ(notices[0].title, u"已过关");
     EXPECT_EQ(app.LessonFile(1), LessonOf({u"^Hi$hi$^!^#你好#1#2##1#", kNo}));
     EXPECT_EQ(w.CurrentSenIndex, 2);
+}
+
+// Fault mended: on a one-letter word the box was as wide as the word, about 6 pixels, and what
+// was typed into it could not be seen.
+TEST_F(Dictation, TheBoxShowsAFewLettersOnAnyWordAndLeavesTheWordsInPlace) {
+    app.WriteLesson(kPlainBook, 1, LessonOf({u"^I$i$^ ^am$am$^ ^a$a$^ ^student$student$^.^#我是学生#0#1###"}));
+    app.OpenLesson(1);
+    const forms::Twips three_letters = 3 * w.WriteWordLabel(0).width();
+    std::vector<forms::Twips> lefts;
+    for (int k = 1; k <= 8; ++k) lefts.push_back(w.WriteWordLabel(k).left());
+
+    const struct {
+        const char* word;
+        int label;
+        forms::Twips width;
+    } stops[] = {{"I", 1, three_letters}, {"am", 3, three_letters}, {"a", 5, three_letters},
+                 {"student", 7, w.WriteWordLabel(7).width() + 15}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.word);
+        ASSERT_EQ(w.WriteWordIndex, stop.label);
+        EXPECT_EQ(w.WriteWordText.left(), w.WriteWordLabel(stop.label).left());
+        EXPECT_EQ(w.WriteWordText.top(), w.WriteWordLabel(stop.label).top());
+        EXPECT_EQ(w.WriteWordText.width(), stop.width);
+        app.Type(std::u16string(text::FromUtf8(stop.word)) + u" ");
+    }
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.WriteWordLabel(k).left(), lefts[static_cast<std::size_t>(k - 1)]) << k;
+
+    // A short word at the page's right edge: the box stays inside the page.
+    w.WriteWordLabel(1).setLeft(w.WriteWordModePicture.width() - 100);
+    app.dictation.WriteRestCommand_Click();
+    EXPECT_EQ(w.WriteWordText.left() + w.WriteWordText.width(), w.WriteWordModePicture.width());
 }
 
 TEST_F(Dictation, TheProgressBoxFollowsItsCaptionRightAligned) {

@@ -261,7 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"Misspelt", u"fad", false, false, {"type.wav"}},
                       // Too long is wrong even when it is the lookup form.
                       AnswerCase{"LookupFormLongerThanTheWord", u"Feed", true, true, {"Wordc.wav", "wrong.wav"}},
-                      AnswerCase{"TooLong", u"fedd", false, true, {"type.wav", "wrong.wav"}}),
+                      AnswerCase{"TooLong", u"fedd", false, true, {"type.wav", "wrong.wav"}},
+                      // Fault mended: full-width letters and blanks before the word made it wrong.
+                      AnswerCase{"FullWidth", u"ｆｅｄ", true, false, {"Wordc.wav"}},
+                      AnswerCase{"BlankLed", u" fed", true, false, {"Wordc.wav"}},
+                      AnswerCase{"FullWidthBlankLed", u"　ＦＥＥＤ", true, true, {"Wordc.wav", "wrong.wav"}},
+                      AnswerCase{"BlankLedTooLong", u" fedd", false, true, {"type.wav", "wrong.wav"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FillInAnswer, LookupFormOfAnInflectedWordCountsAsRight) {
@@ -296,29 +301,55 @@ TEST(FillInAnswer, SentenceWithoutKeyWordKeepsItsNoticeWhenTheBoxIsEmptied) {
 }
 
 TEST(FillInAnswer, SpaceAfterARightAnswerGoesOnAndAtTheLastWordOnlyEmptiesTheBox) {
-    FillIn page(3);
-    page.Type(u"fed");
-    ASSERT_TRUE(page.w.Picture7.visible());
-    page.Type(u" ");
-    EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
-    EXPECT_EQ(page.Box().text(), u"");
-    EXPECT_FALSE(page.w.Picture7.visible());
+    // The full-width space of a Chinese input method is the space bar too.
+    for (std::u16string_view space : {u" ", u"　"}) {
+        SCOPED_TRACE(ToUtf8ForTest(space));
+        FillIn page(3);
+        page.Type(u"fed");
+        ASSERT_TRUE(page.w.Picture7.visible());
+        page.Type(space);
+        EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
+        EXPECT_EQ(page.Box().text(), u"");
+        EXPECT_FALSE(page.w.Picture7.visible());
 
-    page.Type(u"cats");
-    ASSERT_EQ(page.w.Label1(46).caption(), kLessonDoneNotice);
-    page.Type(u" ");
-    EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
-    EXPECT_EQ(page.Box().text(), u"");
-    EXPECT_FALSE(page.w.Picture7.visible());
+        page.Type(u"cats");
+        ASSERT_EQ(page.w.Label1(46).caption(), kLessonDoneNotice);
+        page.Type(space);
+        EXPECT_EQ(page.w.CurrentWordSenIndex, 5);
+        EXPECT_EQ(page.Box().text(), u"");
+        EXPECT_FALSE(page.w.Picture7.visible());
+    }
 }
 
-TEST(FillInAnswer, KeyTypedOverASelectedAnswerStartsANewOne) {
-    FillIn page(3);
-    page.Type(u"fedx");
-    ASSERT_EQ(page.Box().selLength(), 4);
-    page.Type(u"f");
-    EXPECT_EQ(page.Box().text(), u"f");
-    EXPECT_EQ(page.Box().selStart(), 1);
+// Mended: any key on a selected answer emptied the box, so Ctrl+C or Enter lost the answer.
+TEST(FillInAnswer, OnlyACharacterTypedOverASelectedAnswerStartsANewOne) {
+    const struct {
+        const char* name;
+        int key;
+        int shift;
+        std::u16string box_text;
+        int sel_length;
+    } cases[] = {
+        {"a letter", 'F', 0, u"f", 0},
+        {"Ctrl+C copies it", 'C', forms::kCtrlMask, u"fedx", 4},
+        {"Enter", forms::kKeyEnter, 0, u"fedx", 4},
+        {"Escape", 27, 0, u"fedx", 4},
+        {"Ctrl+V puts the clipboard in its place", 'V', forms::kCtrlMask, u"fed", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FillIn page(3);
+        page.app.host.setClipboardText(platform::ClipboardMode::Clipboard, u"fed");
+        page.Type(u"fedx");
+        ASSERT_EQ(page.Box().selLength(), 4);
+        page.app.host.pressKey(page.w, c.key, c.shift);
+        EXPECT_EQ(page.Box().text(), c.box_text);
+        EXPECT_EQ(page.Box().selLength(), c.sel_length);
+        EXPECT_EQ(page.w.Picture7.visible(), c.box_text == u"fed");
+        if (c.key == 'C') {
+            EXPECT_EQ(page.app.host.clipboardText(platform::ClipboardMode::Clipboard), u"fedx");
+        }
+    }
 }
 
 TEST(FillInAnswer, FillInPutsTheShownWordInWithTheCaretAtItsEnd) {

@@ -81,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"OneWrongLetter", u"its x clock", false, 4, 1},
                       AnswerCase{"RightButTooShort", u"its o", false, 5, 0},
                       AnswerCase{"ExtraLetterAfterARightAnswer", u"its o clocks", false, 11, 1},
-                      AnswerCase{"Empty", u"", false, 0, 0}),
+                      AnswerCase{"Empty", u"", false, 0, 0},
+                      // Fault mended: a Chinese input method in full-width mode made every right
+                      // answer wrong.
+                      AnswerCase{"FullWidth", u"Ｉｔ＇ｓ　５　ｏ＇ｃｌｏｃｋ。", true, 0, 0},
+                      AnswerCase{"FullWidthWrongLetter", u"ｉｔｓ　ｘ", false, 4, 1},
+                      AnswerCase{"BlankLed", u"　 its o clock", true, 0, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SpellingAnswer, SentenceWithoutLettersTakesAnAnswerWithoutLetters) {

@@ -4,17 +4,23 @@
 // the media time it came from. The media played is a noise signal made here: every stretch of it
 // is unlike every other, so a few milliseconds of capture tell where in the media they come from,
 // whatever the resampling and codecs did on the way.
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace heard {
 
 // The sample rate of the signal and of the capture.
 inline constexpr int kRate_hz = 16000;
+// Sound shorter than this is too short to tell where in the source it comes from.
+inline constexpr double kShortest_s = 0.02;
 
 // Whether the virtual sound card runs (scripts/with-sound-card says so when it starts it). Without
 // it the tests that listen skip: they never sound through a user's speakers.
@@ -42,7 +48,36 @@ std::vector<std::int16_t> noiseSignal(double seconds);
 // A mono 16-bit WAV file of `samples` at kRate_hz.
 std::vector<char> wavBytes(const std::vector<std::int16_t>& samples);
 
-// Records the monitor source from construction to destruction, as 16-bit mono at kRate_hz.
+// Tells when this process was kept from running (other work had the processors): a thread sleeps
+// a millisecond at a time and tells how long it slept each time it woke 5 ms or more late, from
+// construction to destruction. `tell` runs on that thread.
+class StallWatch {
+public:
+    explicit StallWatch(std::function<void(std::chrono::microseconds slept)> tell);
+    ~StallWatch();
+    StallWatch(const StallWatch&) = delete;
+    StallWatch& operator=(const StallWatch&) = delete;
+
+private:
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+// Where sound may have been lost for the machine's sake, not the program's: the sound server
+// telling a player that its stream ran dry or overflowed, this process kept from running for a
+// while (other work had the processors), or samples the capture itself had to drop. `at` is the
+// capture's sample count when it was told (a report comes some time after what it is about);
+// `lost` the samples dropped or stalled for.
+struct Starved {
+    enum class Cause { StreamRanDry, StreamOverflowed, ProcessStalled, CaptureDropped };
+    Cause cause;
+    std::size_t at = 0;
+    std::size_t lost = 0;
+};
+const char* describe(Starved::Cause cause);
+
+// Records the monitor source from construction to destruction, as 16-bit mono at kRate_hz, and
+// what the card reported losing while it did.
 class MonitorCapture {
 public:
     explicit MonitorCapture(const std::string& source);
@@ -55,10 +90,13 @@ public:
     // How many samples have come in so far, and a copy of them from `from` on.
     std::size_t size() const;
     std::vector<std::int16_t> samples(std::size_t from = 0) const;
+    // What was lost from `from` on, its `at` counted from `from`.
+    std::vector<Starved> starved(std::size_t from = 0) const;
 
     struct State;
 
 private:
+    std::string source_;
     std::unique_ptr<State> state_;
 };
 
@@ -70,6 +108,21 @@ struct Run {
 };
 // The runs of sound, split where at least `gap_s` of silence lies between two.
 std::vector<Run> soundRuns(const std::vector<std::int16_t>& capture, double gap_s);
+
+// A stretch of a run heard as one unbroken stretch of the source: captured sample i in [first, last]
+// is source sample i + shift. Without a shift it matched nothing (or was too short to tell).
+struct Piece {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::optional<long> shift;
+    // The source times of its first sample and of the sample just past its last.
+    std::optional<double> from_s() const;
+    std::optional<double> to_s() const;
+};
+// The pieces of `run`, each matched to the stretch [lo_s, hi_s] of `source`: a run heard as it
+// was played is one piece; one that skipped or went back in the source is several.
+std::vector<Piece> heardPieces(const std::vector<std::int16_t>& capture, const Run& run,
+                               const std::vector<std::int16_t>& source, double lo_s, double hi_s);
 
 // The media time (s) at which the sound of `run` began and ended: its first and last samples
 // matched to `source`, searched within `within_s` of `start_s` and `end_s`. Empty where no stretch

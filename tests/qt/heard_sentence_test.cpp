@@ -1,17 +1,24 @@
 // What the learner hears, recorded from the virtual sound card: a sentence played through the
 // trainer's real players starts on its start and falls silent at its end; a repeat has its pause
-// of silence between the readings; the bar's loop reads its sentences the same way; hundreds of
-// readings in a row never stall; and follow-read records a take while the lesson plays. Each test plays into a sink of its own and records its
-// monitor. Without the virtual card (scripts/with-sound-card) they skip.
+// of silence between the readings; the bar's loop reads its sentences the same way, lesson after
+// lesson, holding no more descriptors or threads as it goes; hundreds of readings in a row never
+// stall; and follow-read records a take while the lesson plays. Each test plays into a sink of its
+// own and records its monitor; what was heard is judged reading by reading (heard_readings.h), so a
+// machine too busy to feed the card in time loses sound without failing a test, and the program's
+// own faults fail it whatever the load. Without the virtual card (scripts/with-sound-card) they skip.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -21,6 +28,7 @@
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "heard_audio.h"
+#include "heard_readings.h"
 #include "mini/bar.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_recorder_backend.h"
@@ -36,21 +44,23 @@ namespace {
 
 constexpr std::u16string_view kBook = u"新概念英语第一册";  // own recording per lesson, volume 100
 constexpr double kRecording_s = 8.0;
-// How far from its start a reading may begin to sound, and how long past its end it may still be
-// heard. The players end a reading on its last sample; a reading stopped by the 10 ms watcher
-// alone sounds 0-10 ms past the end, so a stop one tick late fails.
-constexpr double kStartBound_s = 0.004;
-constexpr double kStopBound_s = 0.004;
-// What the matching searches around the expected times.
-constexpr double kSearch_s = 0.25;
-// Silence that separates two readings: the 10 ms pause between sentences, less the time the
-// players take to start again.
-constexpr double kGap_s = 0.008;
+// What the card goes on hearing after a reading has ended before the reading counts as all heard:
+// longer than the 10 ms pause before a repeat and the time a repeat takes to sound.
+constexpr double kQuietAfter_s = 0.5;
+// How long after its pause a reading may begin to sound, and on a machine too busy to feed the
+// card (a bare player of this platform: p95 0.12 s at load 60 on 8 cores).
+constexpr double kLateSound_s = 0.3;
+constexpr double kLateSoundStarved_s = 1.0;
+// What the players have handed to the sound server and not yet sounded: the pipeline's 30 ms and
+// the server's 110 ms buffer.
+constexpr double kHandedOver_s = 0.15;
+// A program that neither ends a reading nor sounds for this long has stalled for good: the player
+// hands a stream the sound server holds over to a new pipeline within about a second.
+constexpr int kStall_ms = 10000;
+// Descriptors and threads that come and go as pipelines start and stop.
+constexpr long kHoldingsSlack = 2;
 
-struct Sentence {
-    double start_s;
-    double end_s;
-};
+using heard::Sentence;
 
 std::u16string Decimal(double seconds) {
     std::ostringstream out;
@@ -67,11 +77,58 @@ std::u16string LessonText(const std::vector<Sentence>& sentences) {
     return lesson;
 }
 
-// Runs the event loop for `ms` more.
-void Wait(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    qttest::runUntil([&] { return timer.elapsed() >= ms; }, ms + 1000);
+// `count` readings of `sentences` in turn, the first again after the last.
+std::vector<Sentence> InTurn(const std::vector<Sentence>& sentences, std::size_t count) {
+    std::vector<Sentence> readings;
+    for (std::size_t i = 0; i < count; ++i) readings.push_back(sentences[i % sentences.size()]);
+    return readings;
+}
+
+// Open descriptors and threads of this process.
+struct Holdings {
+    long descriptors = 0;
+    long threads = 0;
+};
+Holdings HeldNow() {
+    const auto count = [](const char* folder) {
+        long n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+        return n;
+    };
+    return {count("/proc/self/fd"), count("/proc/self/task")};
+}
+
+// Counts a timer's ticks, running `before` ahead of each (its count given) and then the tick.
+void CountTicks(forms::Timer& timer, int& ticks, std::function<void(int)> before = {}) {
+    timer.Tick = [&ticks, tick = timer.Tick, before = std::move(before)] {
+        ++ticks;
+        if (before) before(ticks);
+        tick();
+    };
+}
+
+// Runs the event loop until `done` holds; false when `progress` stood still for kStall_ms first.
+bool RunWhileProgressing(const std::function<bool()>& done, const int& progress) {
+    QElapsedTimer since;
+    since.start();
+    int seen = progress;
+    bool stalled = false;
+    qttest::runUntil(
+        [&] {
+            if (progress != seen) {
+                seen = progress;
+                since.restart();
+            }
+            stalled = since.elapsed() > kStall_ms;
+            return stalled || done();
+        },
+        std::numeric_limits<int>::max());
+    return !stalled;
+}
+
+void ExpectHoldsNoMore(const Holdings& before, const Holdings& after) {
+    EXPECT_LE(after.descriptors, before.descriptors + kHoldingsSlack) << "descriptors left open";
+    EXPECT_LE(after.threads, before.threads + kHoldingsSlack) << "threads left running";
 }
 
 class HeardSentenceTest : public ::testing::Test {
@@ -106,19 +163,39 @@ protected:
         std::ofstream(recording, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
     }
 
-    // The readings heard since `from`, split at silences.
-    std::vector<heard::Run> Runs(std::size_t from, std::vector<std::int16_t>& heard) const {
-        heard = capture_->samples(from);
-        return heard::soundRuns(heard, kGap_s);
+    // Waits until the card has heard sound since `from` and then kQuietAfter_s of silence: the
+    // sound of a reading that has ended has then all come in.
+    bool HeardAndQuiet(std::size_t from) const {
+        constexpr auto kQuiet = static_cast<std::size_t>(kQuietAfter_s * heard::kRate_hz);
+        return qttest::runUntil(
+            [&] {
+                const std::vector<std::int16_t> heard = capture_->samples(from);
+                const std::vector<heard::Run> runs = heard::soundRuns(heard, kQuietAfter_s);
+                return !runs.empty() && heard.size() - runs.back().last > kQuiet;
+            },
+            kStall_ms);
     }
 
-    // Checks that `run` is `sentence`, heard from its start to its end and no further.
-    void ExpectHeard(const std::vector<std::int16_t>& heard, const heard::Run& run, Sentence sentence) const {
-        const heard::HeardStretch stretch = heard::matchRun(heard, run, source_, sentence.start_s, sentence.end_s, kSearch_s);
-        ASSERT_TRUE(stretch.from_s && stretch.to_s) << "what was heard is not the recording's sentence";
-        EXPECT_NEAR(*stretch.from_s, sentence.start_s, kStartBound_s) << "the reading began elsewhere";
-        EXPECT_GE(*stretch.to_s, sentence.end_s - kStartBound_s) << "the end of the sentence was not heard";
-        EXPECT_LE(*stretch.to_s, sentence.end_s + kStopBound_s) << "heard past the sentence's end";
+    // The readings of `expected` heard since `from`.
+    heard::Heard Judge(std::size_t from, const std::vector<Sentence>& expected,
+                       double new_reading_after_s = 0.1) const {
+        return heard::judgeReadings(capture_->samples(from), capture_->starved(from), source_, expected,
+                                    new_reading_after_s);
+    }
+
+    // Checks that the first `count` readings (all when 0) were heard whole and nothing else was
+    // heard; sound the card lost is told, not failed.
+    static void ExpectWhole(const heard::Heard& heard, std::size_t count = 0) {
+        if (count == 0) count = heard.readings.size();
+        for (std::size_t i = 0; i < count && i < heard.readings.size(); ++i) {
+            const heard::Reading& reading = heard.readings[i];
+            EXPECT_EQ(reading.fault(), "") << "reading " << i + 1 << " of " << reading.sentence.start_s << " to "
+                                           << reading.sentence.end_s << " s, heard " << reading.heardAs();
+            if (const std::string excuse = reading.excuse(); !excuse.empty())
+                std::cerr << "reading " << i + 1 << ": " << excuse << "\n";
+        }
+        for (const heard::Piece& piece : heard.unexpected)
+            ADD_FAILURE() << "sound that is none of the readings, " << heard::describe(piece);
     }
 
     text::testing::TempFolder folder_;
@@ -194,44 +271,59 @@ TEST_P(HeardMediumTest, FirstSentenceAfterALoadIsHeardFromItsStartToItsEnd) {
 
     trainer.OpenLesson(1, 10);
     ASSERT_TRUE(trainer.w.ReadTimer.enabled()) << "the load did not start a reading";
-    ASSERT_TRUE(qttest::runUntil([&] { return !trainer.w.ReadTimer.enabled(); }));
-    Wait(400);
+    ASSERT_TRUE(qttest::runUntil([&] { return !trainer.w.ReadTimer.enabled(); }, kStall_ms))
+        << "the reading never ended";
+    ASSERT_TRUE(HeardAndQuiet(from)) << "nothing was heard";
 
-    std::vector<std::int16_t> heard;
-    const std::vector<heard::Run> runs = Runs(from, heard);
-    ASSERT_EQ(runs.size(), 1u) << "one reading, heard once";
-    ExpectHeard(heard, runs[0], sentence);
+    ExpectWhole(Judge(from, {sentence}));
 }
 
 TEST_P(HeardMediumTest, RepeatIsHeardTwiceWithThePauseSilentBetween) {
     const Sentence sentence{2.0, 2.9};
+    constexpr double kPause_s = 0.7;
     LayOutLesson({sentence}, GetParam().fixture);
     Trainer trainer(folder_.path());
     const std::size_t from = capture_->size();
 
-    trainer.OpenLesson(2, 700);
-    ASSERT_TRUE(qttest::runUntil([&] { return trainer.w.CurrentReadCount == 2 && !trainer.w.ReadTimer.enabled(); }));
-    Wait(400);
+    trainer.OpenLesson(2, static_cast<forms::Ms>(kPause_s * 1000));
+    ASSERT_TRUE(qttest::runUntil([&] { return trainer.w.CurrentReadCount == 2 && !trainer.w.ReadTimer.enabled(); },
+                                 2 * kStall_ms))
+        << "the readings never ended";
+    ASSERT_TRUE(HeardAndQuiet(from)) << "nothing was heard";
 
-    std::vector<std::int16_t> heard;
-    const std::vector<heard::Run> runs = Runs(from, heard);
-    ASSERT_EQ(runs.size(), 2u);
-    ExpectHeard(heard, runs[0], sentence);
-    ExpectHeard(heard, runs[1], sentence);
-    const double silence_s = static_cast<double>(runs[1].first - runs[0].last) / heard::kRate_hz;
-    EXPECT_GE(silence_s, 0.69) << "the pause between the readings was not silent";
-    EXPECT_LT(silence_s, 0.8);
+    const heard::Heard heard = Judge(from, {sentence, sentence}, kPause_s / 2);
+    ExpectWhole(heard);
+    const std::vector<heard::Piece>& first = heard.readings[0].pieces;
+    const std::vector<heard::Piece>& second = heard.readings[1].pieces;
+    if (first.empty() || second.empty()) return;  // a reading the card lost: no pause to tell
+    const std::size_t pause_from = first.back().last, pause_to = second.front().first;
+    const double silence_s = heard.seconds(pause_from, pause_to);
+    // A machine that kept the players waiting may sound a reading's tail late, by up to what the
+    // players had handed to the sound server, and the next reading later still.
+    const bool starved = heard.starvedNear(pause_from, pause_to);
+    EXPECT_GE(silence_s, kPause_s - (starved ? kHandedOver_s : 0.01))
+        << "the pause between the readings was not silent";
+    EXPECT_LT(silence_s, kPause_s + (starved ? kLateSoundStarved_s : kLateSound_s))
+        << "the repeat came long after the pause";
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, HeardMediumTest,
                          ::testing::Values(Medium{"wav", nullptr}, Medium{"mp3_cbr_ffmpeg_tag", "noise-cbr.mp3"},
                                            Medium{"mp3_vbr_ffmpeg_tag", "noise-vbr.mp3"},
-                                           Medium{"mp3_lame_tag", "noise-lame.mp3"}, Medium{"wmv", "noise.wmv"}),
+                                           Medium{"mp3_lame_tag", "noise-lame.mp3"},
+                                           Medium{"mp3_mpeg2_untagged_large_id3", "noise-lame-untagged-id3.mp3"},
+                                           Medium{"mp3_crc_lame_tag", "noise-lame-crc.mp3"},
+                                           Medium{"mp3_mpeg2_5_untagged_gstreamer", "noise-gst-8k.mp3"},
+                                           Medium{"wmv", "noise.wmv"}, Medium{"wmv_22_khz", "noise-22k.wmv"}),
                          [](const ::testing::TestParamInfo<Medium>& row) { return std::string(row.param.name); });
 
 // The bar reads each sentence of its lesson once and moves on, the same lesson again and again.
-TEST_F(HeardSentenceTest, BarLoopReadsEachSentenceFromItsStartToItsEnd) {
-    const std::vector<Sentence> sentences{{0.4, 1.1}, {1.5, 2.6}, {3.0, 3.5}};
+// Each pass opens the lesson's recording again: every pipeline it had opened once stayed alive, so
+// the bar's descriptors grew until it could open no more.
+TEST_F(HeardSentenceTest, BarLoopReadsEachSentenceWholePassAfterPassHoldingNoMore) {
+    const std::vector<Sentence> sentences{{0.4, 0.7}, {1.5, 1.9}, {3.0, 3.25}};
+    constexpr int kPasses = 8;
+    constexpr int kReadings = kPasses * 3;
     LayOutLesson(sentences);
     // The settings file: current lesson 0, start lesson 0, end lesson "Lesson 1", one reading and
     // no pause, the book of the lesson.
@@ -241,16 +333,21 @@ TEST_F(HeardSentenceTest, BarLoopReadsEachSentenceFromItsStartToItsEnd) {
     qthost::QtHost host(u"mini", folder_.path());
     const std::size_t from = capture_->size();
     mini::Bar bar(host);
+    int ends = 0;
+    std::vector<Holdings> held;  // as each pass ends, before the next opens the recording
+    CountTicks(bar.Timer2, ends, [&](int n) {
+        if (n % 3 == 0) held.push_back(HeldNow());
+    });
     host.dispatch([&] { bar.show(); });
 
-    std::vector<std::int16_t> heard;
-    ASSERT_TRUE(qttest::runUntil([&] { return Runs(from, heard).size() >= 5; }, 20000)) << "the loop stopped";
-    const std::vector<heard::Run> runs = Runs(from, heard);
-    for (std::size_t i = 0; i + 1 < runs.size() && i < 4; ++i) {
-        SCOPED_TRACE("reading " + std::to_string(i + 1));
-        ExpectHeard(heard, runs[i], sentences[i % sentences.size()]);
-    }
+    const bool read_on = RunWhileProgressing([&] { return ends >= kReadings; }, ends);
     host.dispatch([&] { bar.unload(); });
+    ASSERT_TRUE(read_on) << "the loop stalled after " << ends << " readings";
+    ASSERT_TRUE(HeardAndQuiet(from));
+
+    ExpectWhole(Judge(from, InTurn(sentences, kReadings + 3)), kReadings);
+    // The first pass starts what lives as long as the process (the sound server's connection).
+    ExpectHoldsNoMore(held[1], held.back());
 }
 
 // Follow-read on the virtual card, whose microphone hears what the card plays: "录音" while the
@@ -283,9 +380,14 @@ TEST(FollowRead, TakeRecordedWhileTheLessonPlaysHoldsItAndPlaysBack) {
 
     trainer.host.dispatch([&] { trainer.w.RecordCommand.Click(); });
     ASSERT_TRUE(trainer.w.RecordStopCommand.enabled()) << "the recording did not start";
+    std::atomic<long long> stalled_us{0};
+    const heard::StallWatch stalls([&](std::chrono::microseconds slept) { stalled_us += slept.count(); });
     QElapsedTimer recording;
     recording.start();
-    Wait(1500);
+    const double recording_from_s = trainer.w.WindowsMediaPlayer1.position_s().value_or(0);
+    ASSERT_TRUE(qttest::runUntil(
+        [&] { return trainer.w.WindowsMediaPlayer1.position_s().value_or(0) >= recording_from_s + 1.5; }, kStall_ms))
+        << "the lesson stopped playing while it was recorded";
     trainer.host.dispatch([&] { trainer.w.RecordStopCommand.Click(); });
     const double recorded_s = static_cast<double>(recording.elapsed()) / 1000.0;
 
@@ -294,8 +396,11 @@ TEST(FollowRead, TakeRecordedWhileTheLessonPlaysHoldsItAndPlaysBack) {
     int rate_hz = 0;
     const std::vector<std::int16_t> take = ReadTake(recorder->takeFile(), rate_hz);
     ASSERT_GT(rate_hz, 0) << "no take was kept";
+    // The recorder may lose what it could not take while the machine kept this process waiting.
     const double take_s = static_cast<double>(take.size()) / rate_hz;
-    EXPECT_NEAR(take_s, recorded_s, 0.3) << "the take is not as long as the recording ran";
+    const double stalled_s = static_cast<double>(stalled_us.load()) / 1e6;
+    EXPECT_GE(take_s, recorded_s - 0.3 - stalled_s) << "the take is shorter than the recording ran";
+    EXPECT_LE(take_s, recorded_s + 0.3) << "the take is longer than the recording ran";
     int peak = 0;
     for (std::int16_t sample : take) peak = std::max(peak, std::abs(static_cast<int>(sample)));
     EXPECT_GT(peak, 2000) << "the take is silent: the lesson playing was not recorded";
@@ -312,52 +417,26 @@ TEST_F(HeardSentenceTest, ThreeHundredReadingsInARowNeverStallAndAreHeard) {
     constexpr int kSentences = 30;
     constexpr int kReadings = 300;
     std::vector<Sentence> sentences;
-    for (int i = 0; i < kSentences; ++i) sentences.push_back({0.3 + 0.25 * i, 0.3 + 0.25 * i + 0.12});
+    for (int i = 0; i < kSentences; ++i) sentences.push_back({0.3 + 0.2 * i, 0.3 + 0.2 * i + 0.04});
     LayOutLesson(sentences);
     Trainer trainer(folder_.path());
     const std::size_t from = capture_->size();
+    int ends = 0;
+    Holdings held_early;
+    CountTicks(trainer.w.Timer3, ends, [&](int n) {
+        if (n == kSentences) held_early = HeldNow();
+    });
 
-    // Sentence study reads each sentence once and moves on, from the last back to the first.
+    // Sentence study reads each sentence once and moves on, after the last back to the first.
     trainer.OpenLesson(1, 10, 1);
-    std::vector<std::int16_t> heard;
-    QElapsedTimer checked;
-    checked.start();
-    const bool all = qttest::runUntil(
-        [&] {
-            if (checked.elapsed() < 1000) return false;
-            checked.restart();
-            return Runs(from, heard).size() > kReadings;  // one more: the last is whole
-        },
-        150000);
+    const bool read_on = RunWhileProgressing([&] { return ends >= kReadings; }, ends);
     trainer.StopReading();
-    Wait(300);
-    const std::vector<heard::Run> runs = Runs(from, heard);
-    ASSERT_TRUE(all) << "heard " << runs.size() << " readings of " << kReadings;
+    const Holdings held_late = HeldNow();
+    ASSERT_TRUE(read_on) << "the readings stalled after " << ends;
+    ASSERT_TRUE(HeardAndQuiet(from));
 
-    // Each reading in turn, from its start to its end. The sound server here now and then drops
-    // a reading or holds a stream still part-way (the player then hands over to a new pipeline):
-    // the pieces of such a reading are let through, and at most two readings may go unheard.
-    const auto whole = [&](const heard::HeardStretch& h, Sentence sentence) {
-        return h.from_s && h.to_s && std::abs(*h.from_s - sentence.start_s) <= kStartBound_s &&
-               *h.to_s >= sentence.end_s - kStartBound_s && *h.to_s <= sentence.end_s + kStopBound_s;
-    };
-    std::size_t r = 0;
-    int lost = 0;
-    for (int i = 0; i < kReadings; ++i) {
-        const Sentence sentence = sentences[static_cast<std::size_t>(i % kSentences)];
-        std::size_t at = r;
-        bool heard_whole = false;
-        for (int piece = 0; piece < 3 && at < runs.size() && !heard_whole; ++piece, ++at)
-            heard_whole = whole(heard::matchRun(heard, runs[at], source_, sentence.start_s, sentence.end_s, 0.05), sentence);
-        if (heard_whole) {
-            r = at;
-        } else {
-            ++lost;
-            std::cerr << "reading " << i + 1 << " (sentence " << i % kSentences + 1 << ") not heard whole\n";
-        }
-    }
-    EXPECT_LE(lost, 2) << "readings not heard from their start to their end";
-    ::testing::Test::RecordProperty("readings_lost", lost);
+    ExpectWhole(Judge(from, InTurn(sentences, kReadings + 5)), kReadings);
+    ExpectHoldsNoMore(held_early, held_late);
 }
 
 }  // namespace

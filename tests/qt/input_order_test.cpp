@@ -1,14 +1,12 @@
 // The real window delivers input in the order the model expects, where Qt on its own would not:
 // one key press is one KeyDown whatever has the focus, a notice opened inside a mouse event ends
-// the press, the window shows the model as it stands behind a notice, and leaving the window is
-// told to the form.
+// the press, the window shows the model as it stands behind a notice and takes the keyboard back
+// when it closes, and leaving the window is told to the form.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
@@ -56,20 +54,8 @@ protected:
     QWidget* widgetOf(std::string_view name) { return view->widget(*form.find(name)); }
     QWidget* page() { return widgetOf("WriteModePicture"); }
 
-    static void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &event);
-    }
     // As Qt delivers a key: to the window's focus widget, whence it goes up while it is ignored.
-    void key(Qt::Key k) {
-        QWidget* target = view->window()->focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &release);
-    }
+    void key(Qt::Key k) { ASSERT_TRUE(qttest::key(view->window(), k)); }
 
     QApplication& app = qttest::app();
     qthost::QtHost host{u"Sorvane", std::filesystem::temp_directory_path()};
@@ -119,12 +105,12 @@ TEST_F(InputOrderTest, ANoticeOpenedByADoubleClickEndsThePress) {
     });
 
     const QPoint word1(12, 12), word2(102, 12);  // pixels in the page
-    sendMouse(page(), QEvent::MouseButtonPress, word1);
-    sendMouse(page(), QEvent::MouseButtonRelease, word1);
-    sendMouse(page(), QEvent::MouseButtonDblClick, word1);
+    qttest::sendMouse(page(), QEvent::MouseButtonPress, word1);
+    qttest::sendMouse(page(), QEvent::MouseButtonRelease, word1);
+    qttest::sendMouse(page(), QEvent::MouseButtonDblClick, word1);
     EXPECT_EQ(form.captured(), nullptr);
-    sendMouse(page(), QEvent::MouseButtonPress, word2, Qt::RightButton);
-    sendMouse(page(), QEvent::MouseButtonRelease, word2, Qt::RightButton);
+    qttest::sendMouse(page(), QEvent::MouseButtonPress, word2, Qt::RightButton);
+    qttest::sendMouse(page(), QEvent::MouseButtonRelease, word2, Qt::RightButton);
 
     EXPECT_EQ(log, (std::vector<std::string>{"Word1.MouseDown 1", "Word1.Click", "Word1.DblClick",
                                              "Word2.MouseDown 2", "Word2.Click"}));
@@ -151,6 +137,32 @@ TEST_F(InputOrderTest, TheWindowShowsTheModelAsItStandsBehindANotice) {
     });
     EXPECT_EQ(typed, QString());
     EXPECT_FALSE(panelShown);
+}
+
+// Mended: a notice closed by a key (Return, Space) left the keyboard on no window under X without a
+// window manager, and everything typed next went nowhere until a click.
+TEST_F(InputOrderTest, ANoticeClosedGivesTheKeyboardBackToTheWindowAndItsFocusedBox) {
+    host.dispatch([&] { form.get("WriteText").setFocus(); });
+    ASSERT_TRUE(qttest::runUntil([&] {
+        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+    }));
+    // The learner closes the box with Return once it has the keyboard.
+    bool boxHadTheKeyboard = false;
+    host.dialogs().setRunner([&](QDialog& dialog) {
+        dialog.show();
+        boxHadTheKeyboard = qttest::runUntil([&] { return QApplication::activeWindow() == &dialog; });
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+        return dialog.result();
+    });
+    host.dispatch([&] {
+        host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
+                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    });
+    ASSERT_TRUE(boxHadTheKeyboard);
+    EXPECT_TRUE(qttest::runUntil([&] {
+        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+    }));
 }
 
 // Mended: keys released in another window never reached the form, which took them to be held.

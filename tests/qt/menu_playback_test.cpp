@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <vector>
 
@@ -67,49 +66,60 @@ TEST(MenuPlayback, ThreeReadingsWithTwoSecondPausesOnTheRealPlayer) {
     ASSERT_TRUE(holder.menu("SenModeRead3").checked());
     ASSERT_TRUE(holder.menu("SenReadTime2").checked());
 
-    // Each start and stop of the player, with the time and the position the player reports.
-    struct Edge {
-        bool playing;
-        qint64 at_ms;
-        double position_s;
+    // Each reading as the engine runs it: when it started (the click, then the pause timer's tick
+    // that reads again), where the player stood at the watcher's first tick, and when and where the
+    // watcher stopped it. Times are the model clock's, which the ticks run on.
+    struct Reading {
+        forms::Ms start_ms = -1;
+        double first_position_s = -1;
+        forms::Ms stop_ms = -1;
+        double stop_position_s = -1;
     };
-    std::vector<Edge> edges;
-    QElapsedTimer clock;
-    clock.start();
-    bool playing = false;
-    host.dispatch([&] { engine.SenPlayCommand_Click(); });
-    const bool done = qttest::runUntil(
-        [&] {
-            const bool now = w.WindowsMediaPlayer1.playState() == media::PlayState::Playing;
-            if (now != playing) {
-                playing = now;
-                edges.push_back({now, clock.elapsed(), w.WindowsMediaPlayer1.position_s().value_or(-1)});
-            }
-            return w.CurrentReadCount == 3 && !w.ReadTimer.enabled();
-        },
-        20000);
-    ASSERT_TRUE(done) << "three readings did not happen";
+    std::vector<Reading> readings;
+    forms::Clock& clock = host.clock();
+    const auto watch = w.ReadTimer.Tick;
+    w.ReadTimer.Tick = [&, watch] {
+        const int before = w.CurrentReadCount;
+        const double position_s = w.WindowsMediaPlayer1.position_s().value_or(-1);
+        if (readings.back().first_position_s < 0) readings.back().first_position_s = position_s;
+        watch();
+        if (w.CurrentReadCount == before) return;
+        readings.back().stop_ms = clock.now();
+        readings.back().stop_position_s = w.WindowsMediaPlayer1.position_s().value_or(-1);
+    };
+    const auto pauseEnd = w.Timer3.Tick;
+    w.Timer3.Tick = [&, pauseEnd] {
+        const forms::Ms at_ms = clock.now();
+        pauseEnd();
+        if (w.ReadTimer.enabled()) readings.push_back({at_ms});
+    };
 
-    std::vector<Edge> starts, stops;
-    for (const Edge& e : edges) (e.playing ? starts : stops).push_back(e);
-    ASSERT_EQ(starts.size(), 3u);
-    ASSERT_EQ(stops.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
+    readings.push_back({clock.now()});
+    host.dispatch([&] { engine.SenPlayCommand_Click(); });
+    ASSERT_TRUE(qttest::runUntil([&] { return w.CurrentReadCount == 3 && !w.ReadTimer.enabled(); }, 30000))
+        << "three readings did not happen";
+    // The pause after the last reading runs out and reads nothing more: the count is reached.
+    ASSERT_TRUE(qttest::runUntil([&] { return !w.Timer3.enabled(); }, 30000));
+    EXPECT_EQ(w.CurrentReadCount, 3);
+    EXPECT_FALSE(w.ReadTimer.enabled());
+    EXPECT_NE(w.WindowsMediaPlayer1.playState(), media::PlayState::Playing);
+
+    ASSERT_EQ(readings.size(), 3u);
+    for (std::size_t i = 0; i < readings.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(starts[i].position_s, kStart_s, 0.25);  // read from the sentence start
-        EXPECT_GT(stops[i].position_s, kEnd_s - 0.05);       // and to its end
-        EXPECT_LT(stops[i].position_s, kEnd_s + 0.3);
+        // Read from the sentence start (not on from where the last reading stopped), to its end; a
+        // busy machine may run the watcher a little late.
+        EXPECT_GE(readings[i].first_position_s, kStart_s - 0.05);
+        EXPECT_LT(readings[i].first_position_s, kEnd_s - 0.05);
+        EXPECT_GT(readings[i].stop_position_s, kEnd_s - 0.05);
+        EXPECT_LT(readings[i].stop_position_s, kEnd_s + 0.5);
         if (i > 0) {
-            // The pause between two readings: two seconds, give or take the players' start-up.
-            EXPECT_GE(starts[i].at_ms - stops[i - 1].at_ms, 1900);
-            EXPECT_LE(starts[i].at_ms - stops[i - 1].at_ms, 2600);
+            // The pause between two readings: two seconds, never less; a busy machine may run the
+            // timer's tick late.
+            EXPECT_GE(readings[i].start_ms - readings[i - 1].stop_ms, 2000);
+            EXPECT_LE(readings[i].start_ms - readings[i - 1].stop_ms, 3000);
         }
     }
-    // Nothing more: the count is reached.
-    const int reads = w.CurrentReadCount;
-    qttest::runUntil([] { return false; }, 2500);
-    EXPECT_EQ(w.CurrentReadCount, reads);
-    EXPECT_NE(w.WindowsMediaPlayer1.playState(), media::PlayState::Playing);
 }
 
 }  // namespace

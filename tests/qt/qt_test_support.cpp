@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QtEndian>
 #include <cmath>
@@ -34,6 +36,27 @@ bool runUntil(const std::function<bool()>& done, int guard_ms) {
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    return true;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+void click(QWidget* w, QPoint at, Qt::MouseButton button) {
+    sendMouse(w, QEvent::MouseButtonPress, at, button);
+    sendMouse(w, QEvent::MouseButtonRelease, at, button);
+}
+
+bool key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QWidget* target = window->focusWidget();
+    if (!target) return false;
+    QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
     return true;
 }
 

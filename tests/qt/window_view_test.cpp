@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +32,9 @@
 #include "support/printers.h"
 
 namespace {
+
+using qttest::click;
+using qttest::sendMouse;
 
 using forms::BackStyle;
 using forms::Color;
@@ -87,22 +89,8 @@ protected:
         return form.get<forms::TreeView>("TreeView1");
     }
 
-    static void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &event);
-    }
-    static void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-        sendMouse(w, QEvent::MouseButtonPress, at, button);
-        sendMouse(w, QEvent::MouseButtonRelease, at, button);
-    }
     void key(Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = view->window()->focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent press(QEvent::KeyPress, k, modifiers, text);
-        QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, k, modifiers, text);
-        QCoreApplication::sendEvent(target, &release);
+        ASSERT_TRUE(qttest::key(view->window(), k, modifiers, text));
     }
     QColor pixel(QPoint at) { return view->window()->grab().toImage().pixelColor(at); }
 
@@ -323,7 +311,11 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{"shifted_digit_is_its_key", Qt::Key_Exclam, Qt::ShiftModifier, "!", 49, 33},
                       KeyRow{"semicolon", Qt::Key_Semicolon, Qt::NoModifier, ";", 186, 59},
                       KeyRow{"keypad_five", Qt::Key_5, Qt::KeypadModifier, "5", 101, 53},
-                      KeyRow{"ctrl_letter", Qt::Key_C, Qt::ControlModifier, "\x03", 67, 3}),
+                      KeyRow{"ctrl_letter", Qt::Key_C, Qt::ControlModifier, "\x03", 67, 3},
+                      // Sources other than X attach the letter, or nothing, to Ctrl+V.
+                      KeyRow{"ctrl_letter_carrying_the_letter", Qt::Key_V, Qt::ControlModifier, "v", 86, 22},
+                      KeyRow{"ctrl_letter_carrying_nothing", Qt::Key_A, Qt::ControlModifier, "", 65, 1},
+                      KeyRow{"ctrl_digit_types_nothing", Qt::Key_1, Qt::ControlModifier, "1", 49, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowViewTest, ControlOutsideItsContainersViewKeepsTheFocusAndTheKeys) {

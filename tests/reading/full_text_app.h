@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/book_table.h"
+#include "content/book_table.h"
 #include "engine/lesson_app.h"
 #include "platform/text/substr.h"
 #include "views/reading/full_text_view.h"

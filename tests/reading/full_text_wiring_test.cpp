@@ -68,10 +68,22 @@ TEST(FullTextWiring, ResumeAfterATabChangeGivesTheWatcherBack) {
     EXPECT_EQ(w.CurrentSenIndex, 3);
 }
 
-// Fault mended: a speaker icon or a word clicked during a held pause read on under "继续朗读".
+// Fault mended: a speaker icon or a word clicked during a held pause read on under "继续朗读"; and
+// after Page Down or F7 there, "继续朗读" gave back the held pause, which then started the new
+// reading again from its start while it sounded.
 TEST(FullTextWiring, APlayDuringAHeldPauseEndsThePause) {
-    for (const char* how : {"speaker_icon", "word_click"}) {
-        SCOPED_TRACE(how);
+    const struct {
+        const char* name;
+        void (*act)(TrainerApp&);
+    } kPlays[] = {
+        {"speaker_icon", [](TrainerApp& app) { app.host.click(app.w.AllVoiceImage(2)); }},
+        {"word_click",  // a piece of sentence 3
+         [](TrainerApp& app) { app.host.click(app.w.AllWordTextLabel(app.w.AllWordTextLabel.ubound() - 1)); }},
+        {"page_down", [](TrainerApp& app) { app.host.pressKey(app.w, frame::vk::PageDown); }},
+        {"f7", [](TrainerApp& app) { app.host.pressKey(app.w, frame::vk::F7); }},
+    };
+    for (const auto& play : kPlays) {
+        SCOPED_TRACE(play.name);
         TrainerApp app;
         app.WriteSettings(SettingsFields().Set(3, u"1").Set(14, u"1").Set(15, u"2000"));
         app.Start();
@@ -81,16 +93,39 @@ TEST(FullTextWiring, APlayDuringAHeldPauseEndsThePause) {
         app.host.click(w.PauseReadCommand);
         ASSERT_EQ(w.PauseReadCommand.caption(), reading::kResumeReadingCaption);
 
-        if (std::string(how) == "speaker_icon") app.host.click(w.AllVoiceImage(2));
-        else app.host.click(w.AllWordTextLabel(w.AllWordTextLabel.ubound() - 1));  // a piece of sentence 3
+        play.act(app);
         EXPECT_EQ(w.PauseReadCommand.caption(), reading::kPauseReadingCaption);
         EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Playing);
+        const int sentence = w.CurrentSenIndex;
+        const std::size_t heard_before = app.host.fakeMedia().heard("WindowsMediaPlayer1").size();
         // Pause holds what now plays, and resume gives it back.
         app.host.click(w.PauseReadCommand);
         EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Paused);
         app.host.click(w.PauseReadCommand);
         EXPECT_EQ(w.WindowsMediaPlayer1.playState(), media::PlayState::Playing);
+        // The sentence plays on to its end, without a pause of the reading before starting it again.
+        app.host.advance(1500);
+        const auto heard = app.host.fakeMedia().heard("WindowsMediaPlayer1");
+        ASSERT_EQ(heard.size(), heard_before + 1);
+        EXPECT_EQ(w.CurrentSenIndex, sentence);
     }
+}
+
+// A word marked by a right click in the pause between two readings is no move: the reading goes on.
+TEST(FullTextWiring, ARightClickInThePauseLetsTheReadingGoOn) {
+    TrainerApp app;
+    app.WriteSettings(SettingsFields().Set(3, u"1").Set(14, u"1").Set(15, u"2000"));
+    app.Start();
+    frame::MainWindow& w = app.w;
+    app.host.click(w.AllReadCommand);
+    app.host.advance(2000);  // in the pause after sentence 1
+    ASSERT_TRUE(w.Timer5.enabled());
+    const std::size_t heard_before = app.host.fakeMedia().heard("WindowsMediaPlayer1").size();
+    app.host.click(w.AllWordTextLabel(1), forms::kRightButton);
+    EXPECT_TRUE(w.Timer5.enabled());
+    app.host.advance(3000);
+    EXPECT_EQ(app.host.fakeMedia().heard("WindowsMediaPlayer1").size(), heard_before + 1);
+    EXPECT_EQ(w.AllReadCommand.caption(), reading::kStopReadingCaption);
 }
 
 TEST(FullTextWiring, MaximiseLaysThePageOutForTheWiderFrame) {

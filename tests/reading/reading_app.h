@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/book_table.h"
-#include "engine/content/relative_path.h"
+#include "content/book_table.h"
+#include "content/relative_path.h"
 #include "engine/lesson_app.h"
 #include "views/reading/hover_focus.h"
 #include "views/reading/sentence_study_view.h"

@@ -56,14 +56,43 @@ QApplication& App() {
     return *application;
 }
 
-void RunEvents(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
+// Runs the event loop until `done` holds; false when the guard, which only catches a hang, ran out.
+bool RunUntil(const std::function<bool()>& done, int guard_ms = 20000) {
+    QElapsedTimer guard;
+    guard.start();
+    while (!done()) {
+        if (guard.elapsed() > guard_ms) return false;
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    return true;
+}
+
+// Counts the paints of a window.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~PaintCount() override { window_->removeEventFilter(this); }
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint) ++paints_;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    int paints_ = 0;
+};
+
+// Waits until `window` has painted a frame asked for now: the events posted before the request
+// (layouts, pictures, deferred deletes) have run by then too.
+void WaitForPaint(QWidget* window) {
+    PaintCount count(window);
+    window->update();
+    ASSERT_TRUE(RunUntil([&] { return count.paints() > 0; })) << "the window did not paint";
 }
 
 // The demo content, laid out by the test command's fixture, copied so the programs write nothing
@@ -151,7 +180,7 @@ protected:
     // Every check of one state of a window; `where` names it in the failures.
     void CheckWindow(forms::Form& form, qthost::QtHost& host, const std::string& where) {
         qthost::FormView& view = *host.view(form);
-        RunEvents(30);
+        WaitForPaint(view.window());
         const QImage shown = view.window()->grab().toImage();
         for (const forms::Control* c : form.controls()) {
             const std::string name = c->name() + (c->index() >= 0 ? "(" + std::to_string(c->index()) + ")" : "");
@@ -243,7 +272,7 @@ protected:
             QMouseEvent event(type, QPointF(at), holder->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
             QCoreApplication::sendEvent(holder, &event);
         }
-        RunEvents(30);
+        WaitForPaint(host.view(form)->window());
     }
 
     fs::path folder_ = DemoCopy();
@@ -257,7 +286,7 @@ TEST_F(RealWindowCheck, EveryPageOfTheTrainerShowsItsPicturesAndWholeText) {
     frame::MainWindow w(host);
     host.dispatch([&] { w.show(); });
     ASSERT_NE(host.view(w), nullptr);
-    RunEvents(300);
+    WaitForPaint(host.view(w)->window());
 
     const std::pair<int, const char*> pages[] = {{1, "full text"},     {2, "sentence study"}, {3, "translation"},
                                                  {4, "dictation test"}, {5, "video"},         {6, "follow-read"},
@@ -312,11 +341,9 @@ TEST_F(RealWindowCheck, EveryPageOfTheTrainerShowsItsPicturesAndWholeText) {
     QWidget* player = view.widget(w.WindowsMediaPlayer3);
     ASSERT_NE(player, nullptr);
     qthost::VideoView* video = nullptr;
-    QElapsedTimer guard;
-    guard.start();
-    while (!(video = player->findChild<qthost::VideoView*>()) && guard.elapsed() < 5000) RunEvents(20);
-    ASSERT_NE(video, nullptr) << "the preview got no video surface";
-    RunEvents(30);
+    ASSERT_TRUE(RunUntil([&] { return (video = player->findChild<qthost::VideoView*>()) != nullptr; }))
+        << "the preview got no video surface";
+    WaitForPaint(view.window());
     const QRect panel(view.widget(w.Picture6)->mapTo(view.window(), QPoint()), view.widget(w.Picture6)->size());
     const QRect surface(video->mapTo(view.window(), QPoint()), video->size());
     EXPECT_TRUE(panel.contains(surface)) << "video at " << surface.x() << "," << surface.y() << " " << surface.width()
@@ -338,7 +365,7 @@ TEST_F(RealWindowCheck, TheSentenceBarShowsItsIconAndWholeLinesUnderAFullTitleSt
     mini::Bar bar(host);
     host.dispatch([&] { bar.show(); });
     ASSERT_NE(host.view(bar), nullptr);
-    RunEvents(300);
+    WaitForPaint(host.view(bar)->window());
     CheckWindow(bar, host, "bar");
     EXPECT_GE(bar.TitleStrip.left() + bar.TitleStrip.width(), bar.width()) << "the title strip ends short of the bar";
 

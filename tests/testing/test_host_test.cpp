@@ -69,6 +69,29 @@ TEST_F(HostTest, TimersTickWhileAMessageBoxIsOpen) {
     EXPECT_EQ(host.messageBoxes()[0].opened_ms, 0);
 }
 
+// Keys reach the window that has the keyboard: a box takes it and gives it back when it closes, as
+// the Qt host does; another window keeps it until the learner clicks back.
+TEST_F(HostTest, KeysReachAFormOnlyWhileItsWindowHasTheKeyboard) {
+    auto& box = form.add<forms::TextBox>("WriteWordText");
+    box.setFocus();
+    host.typeText(form, u"a");
+    host.messageBox(u"已过关", u"已过关", MessageIcon::Information, MessageButtons::Ok);
+    host.typeText(form, u"b");
+    EXPECT_EQ(box.text(), u"ab");
+
+    host.activateOtherWindow(form);
+    EXPECT_FALSE(host.hasKeyboard(form));
+    host.typeText(form, u"c");
+    host.pressKey(form, 'D');
+    host.messageBox(u"提示", u"提示", MessageIcon::Information, MessageButtons::Ok);  // no window to give back to
+    host.typeText(form, u"e");
+    EXPECT_EQ(box.text(), u"ab");
+
+    host.click(box);
+    host.typeText(form, u"f");
+    EXPECT_EQ(box.text(), u"abf");
+}
+
 TEST_F(HostTest, ColourDialogAnswersAColourOrNothing) {
     host.answerColor(forms::Color{0x0000FF00u});
     host.answerColor(std::nullopt);

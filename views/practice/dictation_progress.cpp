@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/settings_text.h"
 
 namespace practice {
 
@@ -46,10 +46,6 @@ void RecountDictationProgress(trainer::Form1& w) {
         if (content::IsDone(content::SplitRecord(w.BasicLabel[i]).done_flag)) ++done;
     w.WriteCountLabel = content::WriteNumber(static_cast<double>(done));
     ShowDictationProgress(w);
-}
-
-void FocusTypingBox(trainer::Form1& w) {
-    if (w.WriteWordText.visible() && w.ModeIndex == trainer::WriteWordMode) w.WriteWordText.setFocus();
 }
 
 }  // namespace practice

@@ -18,9 +18,6 @@ void ShowDictationProgress(trainer::Form1& w);
 // WriteCountLabel = the records whose DoneFlag is exactly "1", then ShowDictationProgress.
 void RecountDictationProgress(trainer::Form1& w);
 
-// The typing box takes the focus while the dictation test is shown and the box is visible.
-void FocusTypingBox(trainer::Form1& w);
-
 // A counter or score kept as decimal text: read as a number, changed by `delta`, written back.
 void AddToCount(std::u16string& counter, double delta);
 

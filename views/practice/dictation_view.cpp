@@ -5,12 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/settings_text.h"
 #include "platform/host.h"
+#include "platform/text/typed_text.h"
 #include "views/practice/dictation_progress.h"
 #include "views/practice/page_sounds.h"
 #include "views/practice/results_panel.h"
+#include "views/practice/typing_box.h"
 #include "views/practice/word_cue.h"
 
 namespace practice {
@@ -85,26 +87,31 @@ void DictationView::WriteWordText_Change() {
     if (typed.empty()) return;
     const bool on_word = w.WriteWordIndex >= 1 && w.WriteWordLabel.exists(w.WriteWordIndex);
     const std::u16string word = on_word ? w.WriteWordLabel(w.WriteWordIndex).caption() : std::u16string();
+    // Judged as read: full-width forms as their ASCII, and the blanks before the word left out (the
+    // pass notice asks for a space that may land in this box).
+    const std::u16string folded = text::FoldTyped(typed);
+    const std::u16string_view judged = text::WithoutLeadingBlanks(folded);
 
     if (stripping_terminator_) {
         // The text left after the terminator is judged by the change that removed it; here it
         // only counts as typing.
-        if (!EndsWord(typed, word)) PlayPageSound(w, kTypeSound);
+        if (!EndsWord(judged, word)) PlayPageSound(w, kTypeSound);
         return;
     }
-    if (!on_word || !EndsWord(typed, word)) {
+    if (!on_word || !EndsWord(judged, word)) {
         PlayPageSound(w, kTypeSound);
         return;
     }
 
-    const std::u16string attempt = typed.substr(0, typed.size() - 1);
+    const std::u16string_view attempt = judged.substr(0, judged.size() - 1);
+    const bool right = SameIgnoringCase(attempt, word);
     stripping_terminator_ = true;
-    w.WriteWordText.setText(attempt);
+    w.WriteWordText.setText(typed.substr(0, typed.size() - 1));
     stripping_terminator_ = false;
     w.WordCuePicture.setVisible(false);
     w.WordPicture.setVisible(false);
 
-    if (SameIgnoringCase(attempt, word)) {
+    if (right) {
         NextDictationWord();
         w.WriteWordText.setText(u"");
         return;
@@ -117,8 +124,10 @@ void DictationView::WriteWordText_Change() {
     PlayPageSound(w, kWrongSound);
 }
 
-void DictationView::WriteWordText_KeyPress(int& /*keyAscii*/) {
+void DictationView::WriteWordText_KeyPress(int& keyAscii) {
     forms::TextBox& box = w.WriteWordText;
+    // Only a character starts the word again: Ctrl+C, Enter or Escape leave the wrong word as it is.
+    if (!forms::isTextCharacter(keyAscii)) return;
     if (box.text().empty() || box.selLength() != static_cast<int>(box.text().size())) return;
     box.setText(u"");
     box.setSelStart(0);
@@ -134,11 +143,10 @@ void DictationView::NextDictationWord() {
     for (int i = left_word + 1; i <= w.WriteWordLabel.ubound(); ++i) {
         if (!w.WriteWordLabel.exists(i) || !w.WriteWordLine.exists(i) || !w.WriteWordLine(i).visible()) continue;
         const forms::Label& label = w.WriteWordLabel(i);
-        w.WriteWordText.setLeft(label.left());
-        w.WriteWordText.setTop(label.top());
-        w.WriteWordText.setWidth(label.width() + kBoxExtraWidth);
-        w.WriteWordText.setHeight(label.height());
+        PlaceTypingBox(w.WriteWordText, label, label.width() + kBoxExtraWidth, w.WriteWordLabel(0));
         w.WriteWordIndex = i;
+        // Every way to a new sentence (keys, buttons, lists, tabs, after a notice) passes here.
+        TakeFocusBack(w, w.WriteWordText, trainer::WriteWordMode);
         return;
     }
     FinishSentence();
@@ -150,10 +158,10 @@ void DictationView::FinishSentence() {
     // sentence without a word to type would otherwise be passed, written and left while the learner
     // reads on another page.
     if (w.ModeIndex != trainer::WriteWordMode || restarting_failed_) return;
-    // Nothing typed, nothing to judge: such a sentence counts as done, silently, and stays, so that
-    // Back and Next reach it like any other.
+    // Nothing typed, nothing to judge: such a sentence counts as done and stays, so that Back and
+    // Next reach it like any other.
     if (!HasWordToType()) {
-        if (!content::IsDone(w.SenDoneFlag) && !StorePass() && CountPass()) results.MarkLessonCompleted();
+        if (!content::IsDone(w.SenDoneFlag)) PassWithoutTyping();
         return;
     }
     // A done flag other than "1" counts as not done: the sentence is dictated and scored.
@@ -181,9 +189,7 @@ void DictationView::PassSentence() {
     // A pass counts only once its mark is in the lesson file: otherwise it is not counted, nothing
     // claims the lesson complete, and the learner is told.
     if (const std::optional<text::FileStatus> unstored = StorePass()) {
-        Notice(u"您的得分为" + w.SenFractionLabel + u"分，但本句的过关未能记录，不计入完成数。\r\n" +
-                   engine.LessonFileProblemText(*unstored),
-               u"提示");
+        Notice(u"您的得分为" + w.SenFractionLabel + u"分，但" + NotRecordedText(*unstored), u"提示");
         WriteNextCommand_Click();
         ResetScore();
         return;
@@ -194,6 +200,28 @@ void DictationView::PassSentence() {
         ResetScore();
         return;
     }
+    CompleteLesson();
+}
+
+void DictationView::PassWithoutTyping() {
+    // Quietly, unless the learner must know: the lesson completed, or a mark that cannot be kept.
+    // The hub and the page's redo both end such a sentence as it shows, so a failure is told once
+    // for the sentence, not at each of its endings.
+    if (const std::optional<text::FileStatus> unstored = StorePass()) {
+        const UnstoredSentence sentence{w.BookName, w.LessonNumber, w.CurrentSenIndex};
+        if (unstored_told_ != sentence) Notice(NotRecordedText(*unstored), u"提示");
+        unstored_told_ = sentence;
+        return;
+    }
+    unstored_told_.reset();
+    if (CountPass()) CompleteLesson();
+}
+
+std::u16string DictationView::NotRecordedText(const text::FileStatus& unstored) const {
+    return u"本句的过关未能记录，不计入完成数。\r\n" + engine.LessonFileProblemText(unstored);
+}
+
+void DictationView::CompleteLesson() {
     Notice(u"本课已听写完成！", u"提示");
     results.MarkLessonCompleted();
     results.ShowResults();

@@ -5,6 +5,7 @@
 // pass mark: a failure restarts it, a pass writes its done mark into the lesson file and moves on,
 // and the pass that completes the lesson marks it in the book's results file.
 #include <optional>
+#include <string>
 
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
@@ -48,6 +49,11 @@ private:
     void FinishSentence();
     void FailSentence();
     void PassSentence();
+    // A sentence with no word to type (only marks and numbers) passes as it shows.
+    void PassWithoutTyping();
+    // The pass that completes the lesson: told, marked in the book's results, the results shown.
+    void CompleteLesson();
+    std::u16string NotRecordedText(const text::FileStatus& unstored) const;
     // Writes the done mark of the current sentence into its record and the lesson file; when the
     // file cannot take it, the record is put back and the save's status returned.
     std::optional<text::FileStatus> StorePass();
@@ -69,6 +75,14 @@ private:
     // Set while a failed sentence is covered again: a sentence without a word to type ends at once
     // and must not fail again inside its own restart.
     bool restarting_failed_ = false;
+    // The sentence without words whose mark the learner was last told could not be stored.
+    struct UnstoredSentence {
+        std::u16string book;
+        int lesson = 0;
+        int sentence = 0;
+        friend bool operator==(const UnstoredSentence&, const UnstoredSentence&) = default;
+    };
+    std::optional<UnstoredSentence> unstored_told_;
 };
 
 }  // namespace practice

@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/record_time.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/record_time.h"
+#include "content/relative_path.h"
+#include "platform/text/typed_text.h"
 #include "views/practice/page_sounds.h"
+#include "views/practice/typing_box.h"
 
 namespace practice {
 
@@ -24,7 +26,7 @@ constexpr forms::Twips kNoticeUnderHint = 165;   // the right-answer notice unde
 constexpr forms::Twips kCounterRightMargin = 300;
 constexpr forms::Twips kHintIndent = 30;         // the meaning hint in from the first word, down from the Chinese line
 constexpr forms::Twips kHintGap = 150;           // between the hints of the row
-constexpr int kSpace = 32;
+constexpr char16_t kSpace = u' ';
 
 // Letters of either case compare equal: ASCII and the Latin-1 capitals.
 std::u16string Lower(std::u16string_view s) {
@@ -169,12 +171,10 @@ void FillInView::ShowFillInWord() {
     // The typing box takes the hidden word's place.
     forms::TextBox& box = w.CurrentWordWriteText;
     const forms::Label& word = w.SenWordLabel(k);
-    box.setLeft(word.left());
-    box.setTop(word.top());
-    box.setWidth(word.width());
-    box.setHeight(word.height());
+    PlaceTypingBox(box, word, word.width(), w.SenWordLabel(0));
     box.setVisible(true);
     box.setText(u"");
+    TakeFocusBack(w, box, trainer::CurrentWordMode);
 }
 
 void FillInView::SetCue() {
@@ -271,9 +271,11 @@ void FillInView::CurrentWordWriteText_Change() {
     forms::TextBox& box = w.CurrentWordWriteText;
     const std::u16string& answer = box.text();
     const std::u16string& shown = w.CurrentWordSenLabel(w.CurrentWordSenIndex).caption();
-    const std::u16string typed = Lower(answer);
+    // Full-width forms count as their ASCII, and blanks before the word are not part of it.
+    const std::u16string folded = text::FoldTyped(answer);
+    const std::u16string typed = Lower(text::WithoutLeadingBlanks(folded));
     // An empty box is never right, whatever an empty lookup form would say.
-    const bool right = !answer.empty() && (typed == Lower(shown) || typed == Lower(fill_in_key_));
+    const bool right = !typed.empty() && (typed == Lower(shown) || typed == Lower(fill_in_key_));
     if (right) {
         ShowNotice(w.Command1.enabled() ? kRightNotice : kLessonDoneNotice);
         const forms::Label& meaning = w.CurrentWordTextLabel(1);
@@ -283,7 +285,7 @@ void FillInView::CurrentWordWriteText_Change() {
         w.Picture7.setVisible(false);
         if (!answer.empty()) PlayPageSound(w, u"type.wav");
     }
-    if (answer.size() > shown.size()) {
+    if (typed.size() > shown.size()) {
         box.setSelStart(0);
         box.setSelLength(static_cast<int>(answer.size()));
         PlayPageSound(w, u"wrong.wav");
@@ -292,13 +294,14 @@ void FillInView::CurrentWordWriteText_Change() {
 
 void FillInView::CurrentWordWriteText_KeyPress(int& keyAscii) {
     forms::TextBox& box = w.CurrentWordWriteText;
-    if (keyAscii == kSpace && w.Picture7.visible()) {
+    if (text::FoldTypedChar(static_cast<char16_t>(keyAscii)) == kSpace && w.Picture7.visible()) {
         keyAscii = 0;
         if (w.Command1.enabled()) Command1_Click();
         box.setText(u"");
     }
-    // A selected answer, right or wrong, gives way to the key being typed.
-    if (box.selLength() > 0) {
+    // A selected answer, right or wrong, gives way to the character being typed; Ctrl+C, Enter or
+    // Escape leave it.
+    if (box.selLength() > 0 && forms::isTextCharacter(keyAscii)) {
         box.setSelStart(0);
         box.setText(u"");
     }

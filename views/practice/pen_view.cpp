@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/settings_text.h"
+#include "content/settings_text.h"
 #include "platform/host.h"
 #include "platform/text/content_path.h"
+#include "platform/text/typed_text.h"
 #include "views/practice/page_sounds.h"
 
 namespace practice {
@@ -17,20 +18,6 @@ namespace {
 constexpr std::u16string_view kClosedChinese = u"已关闭";
 constexpr char16_t kMaskMark = u'_';
 constexpr int kEnglishHintPenalty = 10;
-
-// A letter is what lies from "a" to "z" once lower-cased; its lower-case form, or 0 for any other
-// character (digits, blanks, marks, letters outside that range).
-char16_t LowerLetter(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-    return c >= u'a' && c <= u'z' ? c : char16_t{0};
-}
-
-std::u16string Letters(std::u16string_view text) {
-    std::u16string letters;
-    for (char16_t c : text)
-        if (const char16_t l = LowerLetter(c)) letters += l;
-    return letters;
-}
 
 // A counter kept as decimal text: read as a number, changed, written back.
 void AddToDecimal(std::u16string& counter, int amount) {
@@ -59,7 +46,7 @@ void PenView::WireEvents() {
 
 void PenView::MaskEnglishSentence() {
     std::u16string mask;
-    for (char16_t c : w.SenEnglishTextLabel.caption()) mask += LowerLetter(c) ? kMaskMark : c;
+    for (char16_t c : w.SenEnglishTextLabel.caption()) mask += text::LowerLetter(c) ? kMaskMark : c;
     w.WriteSenEnglishLabel.setCaption(std::move(mask));
 }
 
@@ -90,26 +77,12 @@ void PenView::WriteText_KeyPress(int& keyAscii) {
 }
 
 void PenView::CheckAnswer() {
-    const std::u16string expected = Letters(w.SenEnglishTextLabel.caption());
-    const std::u16string answer = w.WriteText.text();
-    std::u16string typed;
-    // The walk stops on the character that brought the first wrong letter; a letter past the end
-    // of the sentence is always wrong.
-    std::size_t stop = answer.size();
-    for (std::size_t i = 0; i < answer.size(); ++i) {
-        if (const char16_t l = LowerLetter(answer[i])) typed += l;
-        if (typed.empty()) continue;
-        const std::size_t at = typed.size() - 1;
-        if (at >= expected.size() || typed[at] != expected[at]) {
-            stop = i;
-            break;
-        }
-    }
+    const text::LetterCheck check = text::CheckLetters(w.WriteText.text(), w.SenEnglishTextLabel.caption());
     // At the end of the text the selection is cut to nothing, which leaves the caret there.
-    w.WriteText.setSelStart(static_cast<int>(stop));
+    w.WriteText.setSelStart(static_cast<int>(check.first_wrong));
     w.WriteText.setSelLength(1);
 
-    if (typed != expected) PlayPageSound(w, u"wrong.wav");
+    if (!check.right) PlayPageSound(w, u"wrong.wav");
     else WriteSenNextCommand_Click();
 }
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/relative_path.h"
+#include "content/lesson_text.h"
+#include "content/relative_path.h"
 #include "engine/content_files.h"
 #include "platform/host.h"
 #include "platform/text/document.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "platform/text/substr.h"
 
 namespace practice {

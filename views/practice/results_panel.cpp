@@ -4,15 +4,16 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/content/lesson_text.h"
-#include "engine/content/relative_path.h"
-#include "engine/content/settings_text.h"
+#include "content/lesson_text.h"
+#include "content/relative_path.h"
+#include "content/settings_text.h"
 #include "engine/content_files.h"
 #include "platform/host.h"
 #include "platform/text/document.h"
 #include "platform/text/substr.h"
 #include "views/practice/dictation_progress.h"
 #include "views/practice/results_file.h"
+#include "views/practice/typing_box.h"
 
 namespace practice {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/content/book_table.h"
-#include "engine/content/lesson_text.h"
+#include "content/book_table.h"
+#include "content/lesson_text.h"
 #include "views/reading/full_text_view.h"
 #include "views/reading/page_files.h"
 

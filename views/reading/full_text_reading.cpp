@@ -73,8 +73,8 @@ void FullTextView::DropHeldPause() {
 
 void FullTextView::AllVoiceImage_Click(int index) {
     if (index < 1 || index > engine_.SentenceCount()) return;
-    // A reading under way goes on from this sentence, and no longer stands paused.
-    DropHeldPause();
+    // A reading under way goes on from this sentence, and no longer stands paused (the reading
+    // drops the held pause).
     MakeCurrent(index);
     PlayCurrentSentence();
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 
 namespace reading {
 

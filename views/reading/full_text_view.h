@@ -60,6 +60,9 @@ public:
     void PauseReadCommand_Click();
     // The reading buttons back to rest ("全文朗读", "暂停朗读" disabled), nothing held.
     void EndWholeTextReading();
+    // A reading started or a move during a held pause: the pause is over, and what it held (the
+    // pause before the next reading) is let go.
+    void DropHeldPause();
     void AllVoiceImage_Click(int index);
     void Timer5_Timer();
     // Centres the page on the current sentence, within the page's travel.
@@ -101,8 +104,6 @@ private:
     int SentenceOfLabel(int index) const;
     void ToggleKeyWord(forms::Label& label);
     bool Reading() const;
-    // A play that restarts the recording during a held pause: the pause is over.
-    void DropHeldPause();
     void ScrollBothPagesToTop();
 
     // The page's scroll bar, shared in kind with the translation page.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/content/lesson_text.h"
+#include "content/lesson_text.h"
 #include "platform/host.h"
 #include "views/reading/full_text_view.h"
 #include "views/reading/lesson_players.h"
@@ -20,7 +20,6 @@ void FullTextView::AllWordTextLabel_MouseUp(int index, int button, int /*shift*/
     forms::Label& label = w.AllWordTextLabel(index);
 
     if (button == forms::kLeftButton) {
-        DropHeldPause();
         MakeCurrent(sentence);
         PlayCurrentSentence();
         w.WordPicture.setVisible(false);

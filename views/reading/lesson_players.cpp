@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 
 namespace reading {
 

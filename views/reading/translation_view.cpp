@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 #include "platform/host.h"
 #include "views/reading/lesson_players.h"
 #include "views/reading/page_files.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/content/record_time.h"
+#include "content/record_time.h"
 #include "views/reading/full_text_view.h"
 #include "views/reading/lesson_players.h"
 #include "views/reading/page_files.h"
