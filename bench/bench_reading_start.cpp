@@ -31,6 +31,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench_media.h"
@@ -117,11 +118,19 @@ Reading judge(std::size_t from, std::int64_t key_ns, benchmedia::Stretch s, cons
     const bool end_lost = exact && (!parts.back().to_s || *parts.back().to_s < s.end_s - kCutSlack_s);
     if (r.heard != Heard::Twice) r.heard = missing || start_lost || end_lost ? Heard::Cut : Heard::Whole;
     if (r.heard != Heard::Whole) {
-        const auto ms = [](std::optional<double> at_s, double of_s) { return at_s ? (*at_s - of_s) * 1000 : 0.0; };
-        std::fprintf(stderr, "%s %.3f-%.3f s heard %s: %zu runs, %.0f ms of %.0f, from %+.1f ms, to %+.1f ms\n",
-                     exact ? "project" : "bare", s.start_s, s.end_s, r.heard == Heard::Twice ? "twice" : "cut",
-                     runs.size(), heard_s * 1000, (s.end_s - s.start_s) * 1000, ms(parts.front().from_s, s.start_s),
-                     ms(parts.back().to_s, s.end_s));
+        // Each run heard: its length, and where it began and ended against the stretch (? where
+        // it matches no place of the recording near the stretch).
+        std::string told;
+        const auto ms = [](std::optional<double> at_s, double of_s) {
+            char text[16];
+            if (at_s) std::snprintf(text, sizeof text, "%+.1f", (*at_s - of_s) * 1000);
+            return at_s ? std::string(text) : std::string("?");
+        };
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            told += " [" + std::to_string(static_cast<int>(runs[i].length_s() * 1000)) + " ms, " +
+                    ms(parts[i].from_s, s.start_s) + " .. " + ms(parts[i].to_s, s.end_s) + "]";
+        std::fprintf(stderr, "%s %.3f-%.3f s heard %s:%s\n", exact ? "project" : "bare", s.start_s, s.end_s,
+                     r.heard == Heard::Twice ? "twice" : "cut", told.c_str());
     }
     return r;
 }
@@ -195,6 +204,9 @@ void BM_ReadingStart(benchmark::State& state) {
             if (project) {
                 project_tally.add(r);
                 project_tally.stalls += !stopped;
+                if (!stopped)
+                    std::fprintf(stderr, "project %.3f-%.3f s stood still at %.3f s\n", s.start_s, s.end_s,
+                                 main.position_s().value_or(-1));
             } else if (stopped) {
                 bare_tally.add(r);
             } else {

@@ -53,9 +53,6 @@ constexpr std::int64_t kStarved_ns = 3'000'000'000;
 // How far a read may lie from a seek's target and still count as the pipeline having moved there.
 constexpr double kSeekSlack_s = 0.002;
 
-// The playbins made and not yet finalized, in this process.
-std::atomic<int> g_live_pipelines{0};
-
 std::int64_t steadyNow_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -143,20 +140,29 @@ double sourceDelay_s(GstElement* playbin, const std::filesystem::path& file, dou
 // handed to the user-interface thread through the backend's relay, tagged with the pipeline's
 // serial number, so nothing a dropped pipeline still reports reaches the backend.
 struct QtPlayerBackend::Pipeline {
-    Pipeline(QtPlayerBackend& to, std::uint64_t number, const QString& path) : owner(to), serial(number) {
+    Pipeline(QtPlayerBackend& to, std::uint64_t number, const QString& path)
+        : owner(to), serial(number), muted(to.volume_ == 0) {
         initGStreamer();
         gst_segment_init(&audio_segment, GST_FORMAT_TIME);
         playbin = gst_element_factory_make("playbin", nullptr);
         if (!playbin) return;
         gst_object_ref_sink(playbin);
-        ++g_live_pipelines;
-        g_object_weak_ref(G_OBJECT(playbin), [](gpointer, GObject*) { --g_live_pipelines; }, nullptr);
         const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
         gchar* uri = gst_filename_to_uri(file.constData(), nullptr);
         g_object_set(playbin, "uri", uri, "volume", to.volume_, nullptr);
         g_free(uri);
         g_object_set(playbin, "video-sink", videoSink(), nullptr);
         g_object_set(playbin, "audio-filter", audioGate(), nullptr);
+        // A muted player (the trainer's preview) plays into no stream of the sound server: it would
+        // only double the server's work at every start (3-4 ms later sound for the other player,
+        // on the virtual card). Its sound runs on the system clock, as its pictures do.
+        if (muted) {
+            GstElement* silent = gst_element_factory_make("fakesink", nullptr);
+            if (silent) {
+                g_object_set(silent, "sync", TRUE, nullptr);
+                g_object_set(playbin, "audio-sink", silent, nullptr);
+            }
+        }
         gst_pipeline_set_latency(GST_PIPELINE(playbin), kLatency_ms * GST_MSECOND);
         GstBus* bus = gst_element_get_bus(playbin);
         gst_bus_set_sync_handler(bus, &Pipeline::onBus, this, nullptr);
@@ -333,6 +339,7 @@ struct QtPlayerBackend::Pipeline {
 
     QtPlayerBackend& owner;
     const std::uint64_t serial;
+    const bool muted;  // made at volume 0: no sound server stream
     GstElement* playbin = nullptr;
     GstElement* pictures = nullptr;  // the app sink, held by the playbin
     std::atomic<bool> wants_pictures{false};
@@ -361,8 +368,6 @@ QtPlayerBackend::~QtPlayerBackend() {
 QtPlayerBackend* QtPlayerBackend::from(media::PlayerBackend& backend) {
     return dynamic_cast<QtPlayerBackend*>(&backend);
 }
-
-int QtPlayerBackend::livePipelines() { return g_live_pipelines.load(); }
 
 double QtPlayerBackend::now_s() const { return static_cast<double>(steadyNow_ns()) / kNs; }
 
@@ -628,7 +633,18 @@ std::optional<double> QtPlayerBackend::position_s() const {
 
 void QtPlayerBackend::setVolume(int volume) {
     volume_ = static_cast<double>(std::clamp(volume, 0, 100)) / 100.0;
-    if (pipeline_ && pipeline_->playbin) g_object_set(pipeline_->playbin, "volume", volume_, nullptr);
+    if (!pipeline_ || !pipeline_->playbin) return;
+    g_object_set(pipeline_->playbin, "volume", volume_, nullptr);
+    if (!pipeline_->muted || volume_ == 0) return;
+    // Heard from now on: a pipeline with the sound server's sink takes over, or, while one still
+    // prerolls, is made again with it.
+    if (open_ && !restarting_) {
+        position_s();  // the place it goes on from
+        handOver();
+        return;
+    }
+    pipeline_.reset();
+    startPipeline();
 }
 
 void QtPlayerBackend::setRate(double rate) {

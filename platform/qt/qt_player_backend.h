@@ -26,7 +26,10 @@
 // - the pipeline before (of the last open, or one replaced) stays paused until the new one has
 //   prerolled, so the sound server keeps a stream of the player throughout (the virtual card,
 //   left without one, started the next stream a second late: every first reading of a lesson).
-// Every pipeline, message and sample is released: livePipelines() counts what is still alive.
+// - a pipeline made at volume 0 (the trainer's preview) plays into no stream of the sound server,
+//   on the system clock: a second stream made every start of the other player's sound later; once
+//   the volume is raised a pipeline with the sound server's sink goes on from where it is;
+// Every pipeline, message and sample is released.
 // A missing file fails before open() returns; an unplayable one fails once the pipeline gives up.
 // A failure after the media opened (a broken stream mid-way) ends the playback: ended() is
 // reported and the position reads the length, so a watcher waiting for an end time stops.
@@ -84,9 +87,6 @@ public:
     // Makes a new pipeline take over where the sound stands, as the player does by itself when no
     // sound flows to the sound server. Reports nothing; the play state is kept.
     void handOver();
-
-    // The playbins made and not yet freed, in this process, for leak checks.
-    static int livePipelines();
 
     const std::string& name() const { return name_; }
     // The Qt backend behind a model's player, or nullptr when it has another kind (a test fake).

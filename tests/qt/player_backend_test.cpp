@@ -6,13 +6,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 
 #include "platform/media/media_player.h"
 #include "platform/qt/start_up_hold.h"
 #include "platform/qt/video_view.h"
+#include "held_resources.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -21,6 +21,7 @@ using media::FailureKind;
 using media::MediaPlayer;
 using media::PlayState;
 using qthost::QtPlayerBackend;
+using qttest::HeldResources;
 using qttest::runUntil;
 
 constexpr double kToneLength_s = 2.0;
@@ -192,29 +193,18 @@ TEST_F(QtPlayerTest, AViewAttachedWhilePausedShowsThePictureAtOnce) {
     QtPlayerBackend::from(player.backend())->setVideoOutput(nullptr);
 }
 
-// What the process holds: the player's live pipelines, its threads and its open descriptors.
-struct Held {
-    int pipelines;
-    int threads;
-    int descriptors;
-    bool within(const Held& base) const {
-        return pipelines <= base.pipelines && threads <= base.threads && descriptors <= base.descriptors;
-    }
-};
-
-int entries(const char* folder) {
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
-    return n;
-}
-
-Held held() { return {QtPlayerBackend::livePipelines(), entries("/proc/self/task"), entries("/proc/self/fd")}; }
-
 // The bus handler took every message off the bus without releasing it: each message kept its
 // element, so no pipeline was ever freed, with its threads and descriptors (the bar ran out of
 // descriptors within the hour).
 TEST_F(QtPlayerTest, OpensHandOversAndClosesLeaveNoPipelineThreadOrDescriptorBehind) {
     constexpr int kCycles = 1000;
+    qttest::heldNow();  // pipelines are counted from here on
+    // Another player keeps a stream on the sound server throughout: the virtual card, left
+    // without one, starts the next stream up to two seconds late.
+    MediaPlayer keeper{std::make_unique<QtPlayerBackend>("keeper")};
+    keeper.setAutoStart(false);
+    keeper.setUrl(tone());
+    ASSERT_TRUE(waitOpened(keeper));
     player.setAutoStart(false);
     QtPlayerBackend* backend = QtPlayerBackend::from(player.backend());
     // One full cycle first, waited out: what GStreamer and the sound server keep for the process
@@ -235,16 +225,32 @@ TEST_F(QtPlayerTest, OpensHandOversAndClosesLeaveNoPipelineThreadOrDescriptorBeh
         return true;
     };
     ASSERT_TRUE(cycle(0));
-    runUntil([] { return QtPlayerBackend::livePipelines() == 0; }, 3000);
-    const Held before = held();
+    runUntil([] { return qttest::heldNow().pipelines == 1; }, 3000);
+    const HeldResources before = qttest::heldNow();
 
     for (int i = 1; i <= kCycles; ++i) ASSERT_TRUE(cycle(i)) << "cycle " << i;
     // What the last pipelines still report is taken off the event loop; spare threads end.
-    runUntil([&] { return held().within(before); });
-    const Held after = held();
-    EXPECT_LE(after.pipelines, before.pipelines);
-    EXPECT_LE(after.threads, before.threads);
-    EXPECT_LE(after.descriptors, before.descriptors);
+    runUntil([&] { return qttest::heldNow().noMoreThan(before); });
+    const HeldResources after = qttest::heldNow();
+    RecordProperty("held_before", testing::PrintToString(before));
+    RecordProperty("held_after", testing::PrintToString(after));
+    EXPECT_TRUE(after.noMoreThan(before)) << "now " << after << ", before " << before;
+}
+
+// A muted player has no stream on the sound server; raised, it goes on from where it is.
+TEST_F(QtPlayerTest, AMutedPlayerRaisedWhilePlayingGoesOnFromWhereItIs) {
+    player.setAutoStart(false);
+    player.setVolume(0);
+    player.setUrl(tone());
+    ASSERT_TRUE(waitOpened(player));
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return position(player) > 0.5; }));
+
+    player.setVolume(100);
+    const double raised_at = position(player);
+    EXPECT_GE(raised_at, 0.5);
+    ASSERT_TRUE(runUntil([&] { return position(player) > raised_at + 0.3; }));
+    EXPECT_EQ(player.playState(), PlayState::Playing);
 }
 
 TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {
