@@ -248,9 +248,6 @@ struct QtPlayerBackend::Pipeline {
             }
             return GST_PAD_PROBE_OK;
         }
-        ++pipeline->buffers_to_sink;
-        const std::int64_t started_ns = pipeline->sink_started_ns.load();
-        if (started_ns >= 0 && pipeline->flowing_since_ns.load() < started_ns) pipeline->flowing_since_ns = steadyNow_ns();
         const gint64 gate_ns = pipeline->gate_ns.load();
         GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
         if (gate_ns < 0 || !buffer || !GST_BUFFER_PTS_IS_VALID(buffer)) return GST_PAD_PROBE_OK;
@@ -323,18 +320,37 @@ struct QtPlayerBackend::Pipeline {
     }
 
     // Whether an audio sink of the sound server's kind plays the sound (none without an audio
-    // stream); known once prerolled.
+    // stream); known once prerolled. The sound reaching it is counted on its own pad: the
+    // player's queue before it holds up to seconds of sound with large buffers (a WAV), so what
+    // leaves the gate tells nothing of what the sink takes.
     bool findAudioSink() {
         GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
         GValue item = G_VALUE_INIT;
-        bool found = false;
-        while (!found && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
-            found = GST_IS_AUDIO_BASE_SINK(g_value_get_object(&item));
-            g_value_reset(&item);
+        GstElement* sink = nullptr;
+        while (!sink && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+            auto* element = static_cast<GstElement*>(g_value_get_object(&item));
+            if (GST_IS_AUDIO_BASE_SINK(element)) sink = element;
+            else g_value_reset(&item);
+        }
+        if (sink) {
+            GstPad* pad = gst_element_get_static_pad(sink, "sink");
+            if (pad) {
+                gst_pad_add_probe(pad, static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                                  &Pipeline::onSinkBuffer, this, nullptr);
+                gst_object_unref(pad);
+            }
         }
         g_value_unset(&item);
         gst_iterator_free(elements);
-        return found;
+        return sink != nullptr;
+    }
+
+    static GstPadProbeReturn onSinkBuffer(GstPad*, GstPadProbeInfo*, gpointer self) {
+        auto* pipeline = static_cast<Pipeline*>(self);
+        ++pipeline->buffers_to_sink;
+        const std::int64_t started_ns = pipeline->sink_started_ns.load();
+        if (started_ns >= 0 && pipeline->flowing_since_ns.load() < started_ns) pipeline->flowing_since_ns = steadyNow_ns();
+        return GST_PAD_PROBE_OK;
     }
 
     QtPlayerBackend& owner;
@@ -347,7 +363,7 @@ struct QtPlayerBackend::Pipeline {
     // thread, read where the samples flow, with the segment they flow in.
     std::atomic<gint64> gate_ns{-1};
     GstSegment audio_segment{};
-    std::atomic<std::uint64_t> buffers_to_sink{0};     // sound buffers on their way into the sink
+    std::atomic<std::uint64_t> buffers_to_sink{0};     // sound buffers the audio sink took
     std::atomic<std::int64_t> sink_started_ns{-1};     // steady time the audio sink last began to play
     std::atomic<std::int64_t> flowing_since_ns{-1};    // the first sound buffer after that
     bool audio_sink = false;                           // findAudioSink(), once prerolled

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -56,7 +57,16 @@ protected:
         return runUntil([&] { return of.playState() != PlayState::Opening; });
     }
 
+    // Another player keeping a stream on the sound server, as the trainer's main player does: the
+    // virtual card, left without one, starts the next stream up to two seconds late.
+    bool openKeeper() {
+        keeper.setAutoStart(false);
+        keeper.setUrl(tone());
+        return waitOpened(keeper);
+    }
+
     MediaPlayer player{std::make_unique<QtPlayerBackend>("main")};
+    MediaPlayer keeper{std::make_unique<QtPlayerBackend>("keeper")};
 
 private:
     static QTemporaryDir* dir_;
@@ -199,12 +209,7 @@ TEST_F(QtPlayerTest, AViewAttachedWhilePausedShowsThePictureAtOnce) {
 TEST_F(QtPlayerTest, OpensHandOversAndClosesLeaveNoPipelineThreadOrDescriptorBehind) {
     constexpr int kCycles = 1000;
     qttest::heldNow();  // pipelines are counted from here on
-    // Another player keeps a stream on the sound server throughout: the virtual card, left
-    // without one, starts the next stream up to two seconds late.
-    MediaPlayer keeper{std::make_unique<QtPlayerBackend>("keeper")};
-    keeper.setAutoStart(false);
-    keeper.setUrl(tone());
-    ASSERT_TRUE(waitOpened(keeper));
+    ASSERT_TRUE(openKeeper());
     player.setAutoStart(false);
     QtPlayerBackend* backend = QtPlayerBackend::from(player.backend());
     // One full cycle first, waited out: what GStreamer and the sound server keep for the process
@@ -237,20 +242,34 @@ TEST_F(QtPlayerTest, OpensHandOversAndClosesLeaveNoPipelineThreadOrDescriptorBeh
     EXPECT_TRUE(after.noMoreThan(before)) << "now " << after << ", before " << before;
 }
 
-// A muted player has no stream on the sound server; raised, it goes on from where it is.
-TEST_F(QtPlayerTest, AMutedPlayerRaisedWhilePlayingGoesOnFromWhereItIs) {
-    player.setAutoStart(false);
-    player.setVolume(0);
-    player.setUrl(tone());
-    ASSERT_TRUE(waitOpened(player));
-    player.play();
-    ASSERT_TRUE(runUntil([&] { return position(player) > 0.5; }));
+// After a hand-over the position stood still until the sound's end: the flow the new pipeline
+// waited for was counted before the player's queue, which held the rest of the sound. A muted
+// player raised is handed over to one with the sound server's sink the same way.
+TEST_F(QtPlayerTest, AHandedOverPlayerGoesOnFromWhereItIsAndItsPositionMoves) {
+    ASSERT_TRUE(openKeeper());
+    const struct {
+        const char* name;
+        int volume;
+        std::function<void(MediaPlayer&)> handOver;
+    } cases[] = {
+        {"handed over", 100, [](MediaPlayer& p) { QtPlayerBackend::from(p.backend())->handOver(); }},
+        {"muted, raised", 0, [](MediaPlayer& p) { p.setVolume(100); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.setAutoStart(false);
+        player.setVolume(c.volume);
+        player.setUrl(tone());
+        ASSERT_TRUE(waitOpened(player));
+        player.play();
+        ASSERT_TRUE(runUntil([&] { return position(player) > 0.5; }));
 
-    player.setVolume(100);
-    const double raised_at = position(player);
-    EXPECT_GE(raised_at, 0.5);
-    ASSERT_TRUE(runUntil([&] { return position(player) > raised_at + 0.3; }));
-    EXPECT_EQ(player.playState(), PlayState::Playing);
+        c.handOver(player);
+        const double from = position(player);
+        EXPECT_GE(from, 0.5);
+        ASSERT_TRUE(runUntil([&] { return position(player) > from + 0.3; }));
+        EXPECT_EQ(player.playState(), PlayState::Playing);  // not run to the end unseen
+    }
 }
 
 TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {
