@@ -13,9 +13,6 @@
 // A player that stands still is given up for the rest of its medium; the stalls are counted.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -33,35 +30,13 @@ namespace {
 constexpr int kPoll_ms = 10;
 constexpr int kStops = 100;
 
-// Everything a run shares: the application, a sink of its own on the card and its recording.
-struct Card {
-    Card() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_audible_stop";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-        if (!heard::virtualCardRuns()) return;
-        sink = std::make_unique<heard::PrivateSink>();
-        if (sink->ok()) capture = std::make_unique<heard::MonitorCapture>(sink->monitor());
-    }
-    bool ok() { return capture && capture->started(); }
-
-    QApplication* app;
-    std::unique_ptr<heard::PrivateSink> sink;
-    std::unique_ptr<heard::MonitorCapture> capture;
-};
-Card& card() {
-    static Card c;
+benchmedia::ListeningCard& card() {
+    static benchmedia::ListeningCard c;
     return c;
 }
 
 using benchmedia::runUntil;
-void waitMs(int ms) {
-    QElapsedTimer t;
-    t.start();
-    runUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
-}
+using benchmedia::waitMs;
 
 struct Heard {
     double past_end_ms;

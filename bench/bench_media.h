@@ -5,6 +5,7 @@
 // baseline the programs' path is judged against: the bare player of this platform.
 #include <gst/gst.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,35 +101,68 @@ inline bool runUntil(const std::function<bool()>& done, int guard_ms) {
     return true;
 }
 
+// Runs the event loop for `ms`.
+inline void waitMs(int ms) {
+    QElapsedTimer t;
+    t.start();
+    runUntil([&] { return t.elapsed() >= ms; }, ms + 1000);
+}
+
+// What a listening benchmark's run shares: the application, a sink of its own on the virtual
+// card and the recording of its monitor (none of them without the card: ok() is false then).
+struct ListeningCard {
+    ListeningCard() {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        app = new QApplication(argc, argv);
+        if (!heard::virtualCardRuns()) return;
+        sink = std::make_unique<heard::PrivateSink>();
+        if (sink->ok()) capture = std::make_unique<heard::MonitorCapture>(sink->monitor());
+    }
+    bool ok() { return capture && capture->started(); }
+
+    QApplication* app;
+    std::unique_ptr<heard::PrivateSink> sink;
+    std::unique_ptr<heard::MonitorCapture> capture;
+};
+
 // How long a stretch may take before its player counts as standing still.
 inline int stallAfter_ms(Stretch s) { return 3000 + static_cast<int>((s.end_s - s.start_s) * 1000); }
 
 // The programs' path: the model's player given the stretch with its end as a reading starts, and
 // a watcher timer of the host's clock driven by the Qt host (every tick a dispatch that re-syncs
 // the windows, as in the programs), pausing once the position is past the end (at or past it when
-// `at_end`, as the bar's watcher does). False when it never got there (a stall).
+// `at_end`, as the bar's watcher does). A `preview` player, as the trainer's muted one above the
+// lesson tree, is given the same stretch after the model and paused with it. False when it never
+// got there (a stall).
 inline bool playModelStretch(qthost::QtHost& host, media::MediaPlayer& model, Stretch s, int poll_ms,
-                             bool at_end = false) {
+                             bool at_end = false, media::MediaPlayer* preview = nullptr) {
     forms::Timer watcher(host.clock(), "watcher");
     watcher.setInterval(poll_ms);
     bool stopped = false;
+    const auto pauseAll = [&] {
+        model.pause();
+        if (preview) preview->pause();
+        watcher.setEnabled(false);
+    };
     watcher.Tick = [&] {
         const double at = model.position_s().value_or(1e9);
         if (at_end ? at < s.end_s : at <= s.end_s) return;
-        model.pause();
-        watcher.setEnabled(false);
+        pauseAll();
         stopped = true;
     };
     host.dispatch([&] {
-        model.setStretch_s(s.start_s, s.end_s);
-        model.play();
+        for (media::MediaPlayer* player : {&model, preview}) {
+            if (!player) continue;
+            player->setStretch_s(s.start_s, s.end_s);
+            player->play();
+        }
         watcher.setEnabled(true);
     });
     if (runUntil([&] { return stopped; }, stallAfter_ms(s))) return true;
-    host.dispatch([&] {
-        model.pause();
-        watcher.setEnabled(false);
-    });
+    host.dispatch(pauseAll);
     return false;
 }
 

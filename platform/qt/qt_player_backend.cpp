@@ -5,13 +5,13 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -28,25 +28,34 @@ namespace {
 
 constexpr double kNs = 1e9;
 // The time the pipeline gives its samples to reach the sound server. With only what the sink
-// asks for, a sound server that takes a few milliseconds more to start after a pause gets its
-// first samples late and drops them: 0-10 ms of each reading went unheard on the virtual card.
-constexpr GstClockTime kLatency_ms = 30;
-// While playing, the position is checked this often; standing still for kStillChecks checks in a
-// row (a second: the first reading while the program starts may take half of that), the stream is
-// taken as held up for good by the sound server (seen on the virtual card about once in a few
-// hundred readings: playing, no sound, the position still).
+// asks for, the first samples after a start land a little behind what the server already plays
+// and are dropped: 0-10 ms of each reading went unheard on the virtual card. 10 ms keeps every
+// start whole there; each millisecond more is a millisecond later to the learner's ear.
+constexpr GstClockTime kLatency_ms = 10;
+// After the audio sink starts playing, its clock is not read until this long after the first
+// sound that goes in. The sink resumes its stream on the sound server with that sound, and the
+// server's client library times the stream from a moment it puts a transport delay ahead; a read
+// before that moment wraps to a time centuries away, and the sink then places every later sample
+// there: the stream stands still, silent, for good. Beside a busy loop per core, polling the
+// position of a bare playbin from 10 ms after its play on stalled it within a few readings in
+// most runs, and at twice the load even from 50 ms after the play (the sink started later);
+// from 20 ms after the first sound that went in after the start, never in 240 readings.
+constexpr std::int64_t kResumeQuiet_ns = 50'000'000;
+// How long the quiet lasts at most when no sound goes in after a start (the sink failed, or the
+// machine is busy beyond measure).
+constexpr std::int64_t kResumeGiveUp_ns = 2'000'000'000;
+// While playing, the flow of samples to the sink is checked this often. None for kStarved_ns
+// while playing: the sound server holds the stream up for good, and a new pipeline takes over.
+// Longer than the virtual card takes to start the first stream of a process (up to 2 s, during
+// which the sink takes nothing), which a new pipeline would only have to wait for again.
 constexpr int kWatch_ms = 100;
-constexpr int kStillChecks = 10;
+constexpr std::int64_t kStarved_ns = 3'000'000'000;
 // How far a read may lie from a seek's target and still count as the pipeline having moved there.
 constexpr double kSeekSlack_s = 0.002;
 
-const QElapsedTimer& steadyClock() {
-    static const QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return clock;
+std::int64_t steadyNow_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void initGStreamer() {
@@ -131,7 +140,8 @@ double sourceDelay_s(GstElement* playbin, const std::filesystem::path& file, dou
 // handed to the user-interface thread through the backend's relay, tagged with the pipeline's
 // serial number, so nothing a dropped pipeline still reports reaches the backend.
 struct QtPlayerBackend::Pipeline {
-    Pipeline(QtPlayerBackend& to, std::uint64_t number, const QString& path) : owner(to), serial(number) {
+    Pipeline(QtPlayerBackend& to, std::uint64_t number, const QString& path)
+        : owner(to), serial(number), muted(to.volume_ == 0) {
         initGStreamer();
         gst_segment_init(&audio_segment, GST_FORMAT_TIME);
         playbin = gst_element_factory_make("playbin", nullptr);
@@ -143,6 +153,16 @@ struct QtPlayerBackend::Pipeline {
         g_free(uri);
         g_object_set(playbin, "video-sink", videoSink(), nullptr);
         g_object_set(playbin, "audio-filter", audioGate(), nullptr);
+        // A muted player (the trainer's preview) plays into no stream of the sound server: it would
+        // only double the server's work at every start (3-4 ms later sound for the other player,
+        // on the virtual card). Its sound runs on the system clock, as its pictures do.
+        if (muted) {
+            GstElement* silent = gst_element_factory_make("fakesink", nullptr);
+            if (silent) {
+                g_object_set(silent, "sync", TRUE, nullptr);
+                g_object_set(playbin, "audio-sink", silent, nullptr);
+            }
+        }
         gst_pipeline_set_latency(GST_PIPELINE(playbin), kLatency_ms * GST_MSECOND);
         GstBus* bus = gst_element_get_bus(playbin);
         gst_bus_set_sync_handler(bus, &Pipeline::onBus, this, nullptr);
@@ -267,9 +287,18 @@ struct QtPlayerBackend::Pipeline {
         return GST_FLOW_OK;
     }
 
+    // Takes every message off the bus as it is posted: what the interface thread needs goes there,
+    // and the message is released here, as a handler that drops it must.
     static GstBusSyncReply onBus(GstBus*, GstMessage* message, gpointer self) {
         auto* pipeline = static_cast<Pipeline*>(self);
         switch (GST_MESSAGE_TYPE(message)) {
+            case GST_MESSAGE_STATE_CHANGED:
+                if (GST_IS_AUDIO_BASE_SINK(GST_MESSAGE_SRC(message))) {
+                    GstState state = GST_STATE_VOID_PENDING;
+                    gst_message_parse_state_changed(message, nullptr, &state, nullptr);
+                    if (state == GST_STATE_PLAYING) pipeline->sink_started_ns = steadyNow_ns();
+                }
+                break;
             case GST_MESSAGE_ERROR:
             case GST_MESSAGE_EOS:
             case GST_MESSAGE_ASYNC_DONE: {
@@ -286,11 +315,47 @@ struct QtPlayerBackend::Pipeline {
             default:
                 break;
         }
+        gst_message_unref(message);
         return GST_BUS_DROP;
+    }
+
+    // Whether an audio sink of the sound server's kind plays the sound (none without an audio
+    // stream); known once prerolled. The sound reaching it is counted on its own pad: the
+    // player's queue before it holds up to seconds of sound with large buffers (a WAV), so what
+    // leaves the gate tells nothing of what the sink takes.
+    bool findAudioSink() {
+        GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(playbin));
+        GValue item = G_VALUE_INIT;
+        GstElement* sink = nullptr;
+        while (!sink && gst_iterator_next(elements, &item) == GST_ITERATOR_OK) {
+            auto* element = static_cast<GstElement*>(g_value_get_object(&item));
+            if (GST_IS_AUDIO_BASE_SINK(element)) sink = element;
+            else g_value_reset(&item);
+        }
+        if (sink) {
+            GstPad* pad = gst_element_get_static_pad(sink, "sink");
+            if (pad) {
+                gst_pad_add_probe(pad, static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
+                                  &Pipeline::onSinkBuffer, this, nullptr);
+                gst_object_unref(pad);
+            }
+        }
+        g_value_unset(&item);
+        gst_iterator_free(elements);
+        return sink != nullptr;
+    }
+
+    static GstPadProbeReturn onSinkBuffer(GstPad*, GstPadProbeInfo*, gpointer self) {
+        auto* pipeline = static_cast<Pipeline*>(self);
+        ++pipeline->buffers_to_sink;
+        const std::int64_t started_ns = pipeline->sink_started_ns.load();
+        if (started_ns >= 0 && pipeline->flowing_since_ns.load() < started_ns) pipeline->flowing_since_ns = steadyNow_ns();
+        return GST_PAD_PROBE_OK;
     }
 
     QtPlayerBackend& owner;
     const std::uint64_t serial;
+    const bool muted;  // made at volume 0: no sound server stream
     GstElement* playbin = nullptr;
     GstElement* pictures = nullptr;  // the app sink, held by the playbin
     std::atomic<bool> wants_pictures{false};
@@ -298,27 +363,38 @@ struct QtPlayerBackend::Pipeline {
     // thread, read where the samples flow, with the segment they flow in.
     std::atomic<gint64> gate_ns{-1};
     GstSegment audio_segment{};
+    std::atomic<std::uint64_t> buffers_to_sink{0};     // sound buffers the audio sink took
+    std::atomic<std::int64_t> sink_started_ns{-1};     // steady time the audio sink last began to play
+    std::atomic<std::int64_t> flowing_since_ns{-1};    // the first sound buffer after that
+    bool audio_sink = false;                           // findAudioSink(), once prerolled
 };
 
 QtPlayerBackend::QtPlayerBackend(std::string name, StartUpHold* hold)
     : name_(std::move(name)), hold_(hold), relay_(std::make_unique<QObject>()) {
     watch_.setInterval(kWatch_ms);
-    QObject::connect(&watch_, &QTimer::timeout, relay_.get(), [this] { watchPlayback(); });
+    QObject::connect(&watch_, &QTimer::timeout, relay_.get(), [this] { watchFlow(); });
 }
 
 QtPlayerBackend::~QtPlayerBackend() {
     events = {};
     pipeline_.reset();  // before the relay: no thread of it reports any more
+    retiring_.reset();
 }
 
 QtPlayerBackend* QtPlayerBackend::from(media::PlayerBackend& backend) {
     return dynamic_cast<QtPlayerBackend*>(&backend);
 }
 
-double QtPlayerBackend::now_s() const { return static_cast<double>(steadyClock().nsecsElapsed()) / kNs; }
+double QtPlayerBackend::now_s() const { return static_cast<double>(steadyNow_ns()) / kNs; }
 
-void QtPlayerBackend::dropPipeline() {
-    pipeline_.reset();
+void QtPlayerBackend::retirePipeline() {
+    if (!pipeline_) return;
+    pipeline_->wants_pictures = false;
+    if (pipeline_->playbin) gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
+    retiring_ = std::move(pipeline_);
+}
+
+void QtPlayerBackend::resetTransport() {
     watch_.stop();
     restarting_ = false;
     stretch_end_s_.reset();
@@ -327,13 +403,15 @@ void QtPlayerBackend::dropPipeline() {
     playing_ = false;
     at_end_ = false;
     seeking_to_s_.reset();
+    resume_asked_ns_ = -1;
     last_position_s_ = 0;
     length_s_ = 0;
     delay_s_ = 0;
 }
 
 void QtPlayerBackend::open(const std::u16string& url, media::Generation generation) {
-    dropPipeline();
+    retirePipeline();
+    resetTransport();
     path_ = url;
     open_generation_ = generation;
     play_generation_ = generation;
@@ -352,42 +430,54 @@ void QtPlayerBackend::open(const std::u16string& url, media::Generation generati
     startPipeline();
 }
 
-void QtPlayerBackend::startPipeline() {
+bool QtPlayerBackend::makePipeline() {
     pipeline_ = std::make_unique<Pipeline>(*this, ++pipeline_serial_, QString::fromStdU16String(path_));
     if (!pipeline_->playbin) {
         failOpen(media::FailureKind::NoDevice, "GStreamer has no playbin (gstreamer1.0-plugins-base)");
-        return;
+        return false;
     }
     pipeline_->wants_pictures = !video_view_.isNull();
+    return true;
+}
+
+void QtPlayerBackend::startPipeline() {
+    if (!makePipeline()) return;
     // Prerolls to the first sample and answers with ASYNC_DONE or an error, on the event loop.
     if (gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
         failOpen(media::FailureKind::CannotDecode, "the file cannot be played");
 }
 
-void QtPlayerBackend::watchPlayback() {
-    if (!open_ || !playing_ || at_end_ || restarting_) return;
-    gint64 position_ns = -1;
-    gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns);
-    if (position_ns >= 0 && static_cast<std::int64_t>(position_ns) != progress_ns_) {
-        progress_ns_ = position_ns;
-        still_checks_ = 0;
+void QtPlayerBackend::watchFlow() {
+    if (!open_ || !playing_ || at_end_ || restarting_ || !pipeline_->audio_sink) return;
+    position_s();  // keeps the place the sound stands at fresh, for a take-over
+    const std::uint64_t flowed = pipeline_->buffers_to_sink.load();
+    const std::int64_t now_ns = steadyNow_ns();
+    if (flowed != flow_seen_) {
+        flow_seen_ = flowed;
+        flow_seen_at_ns_ = now_ns;
         return;
     }
-    if (++still_checks_ < kStillChecks) return;
-    // The sound server holds the stream up for good: a new pipeline takes over where it stood.
-    qWarning("player %s stood still on the sound server at %.3f s: a new pipeline takes over", name_.c_str(),
-             last_position_s_);
-    still_checks_ = 0;
+    if (now_ns - flow_seen_at_ns_ < kStarved_ns) return;
+    qWarning("player %s: the sound server took no sound for %.1f s at %.3f s: a new pipeline takes over",
+             name_.c_str(), static_cast<double>(now_ns - flow_seen_at_ns_) / kNs, last_position_s_);
+    handOver();
+}
+
+void QtPlayerBackend::handOver() {
+    if (!open_ || restarting_) return;
     restarting_ = true;
-    pipeline_ = std::make_unique<Pipeline>(*this, ++pipeline_serial_, QString::fromStdU16String(path_));
-    pipeline_->wants_pictures = !video_view_.isNull();
+    resume_asked_ns_ = -1;
+    retirePipeline();
+    if (!makePipeline()) return;
     seeking_to_s_ = last_position_s_;
     seek_given_at_s_ = now_s();
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
 }
 
 void QtPlayerBackend::close() {
-    dropPipeline();
+    pipeline_.reset();
+    retiring_.reset();
+    resetTransport();
     path_.clear();
 }
 
@@ -398,6 +488,8 @@ void QtPlayerBackend::onMessage(GstMessage* message) {
             if (opening_) {
                 opening_ = false;
                 open_ = true;
+                retiring_.reset();
+                pipeline_->audio_sink = pipeline_->findAudioSink();
                 gint64 length_ns = 0;
                 if (gst_element_query_duration(pipeline_->playbin, GST_FORMAT_TIME, &length_ns) && length_ns > 0)
                     length_s_ = static_cast<double>(length_ns) / kNs;
@@ -405,8 +497,10 @@ void QtPlayerBackend::onMessage(GstMessage* message) {
                 length_s_ = std::max(0.0, length_s_ - delay_s_);
                 if (events.opened) events.opened(open_generation_);
             } else if (std::exchange(restarting_, false)) {
+                retiring_.reset();
+                pipeline_->audio_sink = pipeline_->findAudioSink();
                 seekNow(last_position_s_, stretch_end_s_);
-                if (playing_) gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
+                if (playing_) startPlaying();
             }
             break;
         case GST_MESSAGE_EOS:
@@ -428,6 +522,7 @@ void QtPlayerBackend::onMessage(GstMessage* message) {
 
 void QtPlayerBackend::failOpen(media::FailureKind kind, std::string reason) {
     pipeline_.reset();
+    retiring_.reset();
     opening_ = false;
     open_ = false;
     if (events.failed) events.failed(open_generation_, media::Failure{kind, std::move(reason)});
@@ -447,16 +542,23 @@ void QtPlayerBackend::play(media::Generation generation) {
     at_end_ = false;
     // Playing on from past a stretch's end is heard.
     if (stretch_end_s_ && position_s().value_or(0) >= *stretch_end_s_) setGate(std::nullopt);
+    if (!playing_) startPlaying();
+}
+
+void QtPlayerBackend::startPlaying() {
     playing_ = true;
-    still_checks_ = 0;
-    progress_ns_ = -1;
+    flow_seen_ = pipeline_->buffers_to_sink.load();
+    flow_seen_at_ns_ = steadyNow_ns();
     watch_.start();
-    if (!restarting_) gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
+    if (restarting_) return;  // the new pipeline plays once it has prerolled
+    resume_asked_ns_ = flow_seen_at_ns_;
+    gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
 }
 
 void QtPlayerBackend::pause() {
     if (!open_) return;
     playing_ = false;
+    resume_asked_ns_ = -1;
     watch_.stop();
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
 }
@@ -469,6 +571,7 @@ void QtPlayerBackend::setGate(std::optional<double> end_s) {
 void QtPlayerBackend::stop() {
     if (!open_) return;
     playing_ = false;
+    resume_asked_ns_ = -1;
     watch_.stop();
     at_end_ = false;
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
@@ -506,12 +609,29 @@ void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
     seeking_to_s_ = position_s;
     seek_given_at_s_ = now_s();
     last_position_s_ = position_s;
+    // A seek while playing starts the sink anew.
+    if (playing_ && !restarting_) {
+        resume_asked_ns_ = steadyNow_ns();
+        flow_seen_at_ns_ = resume_asked_ns_;
+    }
     gst_element_send_event(pipeline_->playbin, seek);
+}
+
+bool QtPlayerBackend::sinkResuming() const {
+    if (resume_asked_ns_ < 0 || !pipeline_->audio_sink) return false;
+    const std::int64_t started_ns = pipeline_->sink_started_ns.load();
+    const std::int64_t flowing_ns = pipeline_->flowing_since_ns.load();
+    const std::int64_t now_ns = steadyNow_ns();
+    // The sink resumes its stream as the first sound after its start goes in (a start from before
+    // the request is an earlier one: this one has not come yet).
+    if (started_ns >= resume_asked_ns_ && flowing_ns >= started_ns) return now_ns < flowing_ns + kResumeQuiet_ns;
+    return now_ns < resume_asked_ns_ + kResumeGiveUp_ns;
 }
 
 std::optional<double> QtPlayerBackend::position_s() const {
     if (!open_) return 0.0;
     if (at_end_) return std::max(length_s_, last_position_s_);
+    if (restarting_ || sinkResuming()) return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
     gint64 position_ns = 0;
     if (!gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns) || position_ns < 0)
         return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
@@ -529,7 +649,18 @@ std::optional<double> QtPlayerBackend::position_s() const {
 
 void QtPlayerBackend::setVolume(int volume) {
     volume_ = static_cast<double>(std::clamp(volume, 0, 100)) / 100.0;
-    if (pipeline_ && pipeline_->playbin) g_object_set(pipeline_->playbin, "volume", volume_, nullptr);
+    if (!pipeline_ || !pipeline_->playbin) return;
+    g_object_set(pipeline_->playbin, "volume", volume_, nullptr);
+    if (!pipeline_->muted || volume_ == 0) return;
+    // Heard from now on: a pipeline with the sound server's sink takes over, or, while one still
+    // prerolls, is made again with it.
+    if (open_ && !restarting_) {
+        position_s();  // the place it goes on from
+        handOver();
+        return;
+    }
+    pipeline_.reset();
+    startPipeline();
 }
 
 void QtPlayerBackend::setRate(double rate) {

@@ -16,7 +16,20 @@
 //   (media/codec_delay.h) is left out of every seek, position, length and stretch end, so position p
 //   sounds source time p on every medium, as a lesson's times expect;
 // - a stretch given with its end (a reading) falls silent on its last sample in the pipeline
-//   itself, which plays on silently, so the watcher sees the position pass the end and pauses.
+//   itself, which plays on silently, so the watcher sees the position pass the end and pauses;
+// - for a moment after the sound starts (a play, a seek while playing) the position reads back
+//   where it started, without asking the pipeline: the sound server's client library, asked for
+//   the time of a stream it is resuming, can give a time so far off that the stream then stands
+//   still for good (see kResumeQuiet_ns);
+// - a pipeline to which no sound flows for seconds while it plays (the sound server holds its
+//   stream up) is replaced by a new one that goes on from the last place read;
+// - the pipeline before (of the last open, or one replaced) stays paused until the new one has
+//   prerolled, so the sound server keeps a stream of the player throughout (the virtual card,
+//   left without one, started the next stream a second late: every first reading of a lesson).
+// - a pipeline made at volume 0 (the trainer's preview) plays into no stream of the sound server,
+//   on the system clock: a second stream made every start of the other player's sound later; once
+//   the volume is raised a pipeline with the sound server's sink goes on from where it is;
+// Every pipeline, message and sample is released.
 // A missing file fails before open() returns; an unplayable one fails once the pipeline gives up.
 // A failure after the media opened (a broken stream mid-way) ends the playback: ended() is
 // reported and the position reads the length, so a watcher waiting for an end time stops.
@@ -71,6 +84,10 @@ public:
     // Playing now (not paused, stopped, ended or without media).
     bool playing() const;
 
+    // Makes a new pipeline take over where the sound stands, as the player does by itself when no
+    // sound flows to the sound server. Reports nothing; the play state is kept.
+    void handOver();
+
     const std::string& name() const { return name_; }
     // The Qt backend behind a model's player, or nullptr when it has another kind (a test fake).
     static QtPlayerBackend* from(media::PlayerBackend& backend);
@@ -78,14 +95,18 @@ public:
     struct Pipeline;  // one per open: the playbin and what it reports through
 
 private:
+    bool makePipeline();  // false (and failed) without a playbin
     void startPipeline();
-    void dropPipeline();
+    void retirePipeline();  // the current one, paused, until the next has prerolled
+    void resetTransport();
     void onMessage(GstMessage* message);  // on the user-interface thread, from the current pipeline
     void failOpen(media::FailureKind kind, std::string reason);
     void reachEnd();
+    void startPlaying();
     void seekNow(double position_s, std::optional<double> end_s = std::nullopt);
     void setGate(std::optional<double> end_s);
-    void watchPlayback();
+    void watchFlow();
+    bool sinkResuming() const;  // the audio sink's clock is not to be read now
     double now_s() const;
 
     std::string name_;
@@ -93,6 +114,7 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // for work held past this backend
     std::unique_ptr<QObject> relay_;      // receives what the pipelines report, on this thread
     std::unique_ptr<Pipeline> pipeline_;  // exists from open() to the next open() or close()
+    std::unique_ptr<Pipeline> retiring_;  // retirePipeline()
     std::uint64_t pipeline_serial_ = 0;
     QPointer<VideoView> video_view_;
     double volume_ = 0.5;
@@ -106,10 +128,11 @@ private:
     double seek_given_at_s_ = 0;                  // on now_s()
     mutable double last_position_s_ = 0;
     std::optional<double> stretch_end_s_;  // the end of the stretch under way (seekStretch)
-    QTimer watch_;               // while playing: does the position move?
-    std::int64_t progress_ns_ = -1;  // the last position it read
-    int still_checks_ = 0;
-    bool restarting_ = false;    // a new pipeline prerolls to take over from one that stood still
+    std::int64_t resume_asked_ns_ = -1;    // steady time of the last start of the sound, -1 when paused
+    QTimer watch_;                          // while playing: does sound flow to the sink?
+    std::uint64_t flow_seen_ = 0;           // the pipeline's count of sound buffers it last saw
+    std::int64_t flow_seen_at_ns_ = 0;      // and when it saw the count move
+    bool restarting_ = false;  // a new pipeline prerolls to take over (handOver())
     double length_s_ = 0;
     double delay_s_ = 0;  // pipeline time less source time (media/codec_delay.h), known once opened
     media::Generation open_generation_ = 0;

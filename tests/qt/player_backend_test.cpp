@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 
 #include "platform/media/media_player.h"
 #include "platform/qt/start_up_hold.h"
 #include "platform/qt/video_view.h"
+#include "held_resources.h"
 #include "qt_test_support.h"
 
 namespace {
@@ -20,6 +22,7 @@ using media::FailureKind;
 using media::MediaPlayer;
 using media::PlayState;
 using qthost::QtPlayerBackend;
+using qttest::HeldResources;
 using qttest::runUntil;
 
 constexpr double kToneLength_s = 2.0;
@@ -54,7 +57,16 @@ protected:
         return runUntil([&] { return of.playState() != PlayState::Opening; });
     }
 
+    // Another player keeping a stream on the sound server, as the trainer's main player does: the
+    // virtual card, left without one, starts the next stream up to two seconds late.
+    bool openKeeper() {
+        keeper.setAutoStart(false);
+        keeper.setUrl(tone());
+        return waitOpened(keeper);
+    }
+
     MediaPlayer player{std::make_unique<QtPlayerBackend>("main")};
+    MediaPlayer keeper{std::make_unique<QtPlayerBackend>("keeper")};
 
 private:
     static QTemporaryDir* dir_;
@@ -182,15 +194,82 @@ TEST_F(QtPlayerTest, VideoFramesReachTheAttachedWidget) {
 TEST_F(QtPlayerTest, AViewAttachedWhilePausedShowsThePictureAtOnce) {
     player.setAutoStart(false);
     player.setUrl(qttest::fixture("sentence.wmv"));
+    // Opened once prerolled: the first picture has passed, unread, without a view.
     ASSERT_TRUE(waitOpened(player));
-    player.setPosition_s(0.5);
-    ASSERT_TRUE(runUntil([&] { return position(player) == 0.5; }));
-    qttest::runUntil([] { return false; }, 1000);  // the seek's picture passes unread (slow when busy)
 
     qthost::VideoView view;
     QtPlayerBackend::from(player.backend())->setVideoOutput(&view);
     EXPECT_FALSE(view.frame().isNull());
     QtPlayerBackend::from(player.backend())->setVideoOutput(nullptr);
+}
+
+// The bus handler took every message off the bus without releasing it: each message kept its
+// element, so no pipeline was ever freed, with its threads and descriptors (the bar ran out of
+// descriptors within the hour).
+TEST_F(QtPlayerTest, OpensHandOversAndClosesLeaveNoPipelineThreadOrDescriptorBehind) {
+    constexpr int kCycles = 1000;
+    qttest::heldNow();  // pipelines are counted from here on
+    ASSERT_TRUE(openKeeper());
+    player.setAutoStart(false);
+    QtPlayerBackend* backend = QtPlayerBackend::from(player.backend());
+    // One full cycle first, waited out: what GStreamer and the sound server keep for the process
+    // (thread pools, the connection) is there before the count starts.
+    const auto cycle = [&](int i) {
+        player.setUrl(tone());
+        if (i % 7 == 3) player.setUrl(tone());  // again while the first still opens
+        // Most opens are closed while they still preroll; every fifth opens, plays and is handed
+        // over, and every tenth hand-over goes through: the new pipeline plays on.
+        if (i % 5 == 0) {
+            if (!waitOpened(player)) return false;
+            player.setStretch_s(0.2, 1.5);
+            player.play();
+            backend->handOver();
+            if (i % 10 == 0 && !runUntil([&] { return position(player) > 0.25; })) return false;
+        }
+        player.setUrl(u"");
+        return true;
+    };
+    ASSERT_TRUE(cycle(0));
+    runUntil([] { return qttest::heldNow().pipelines == 1; }, 3000);
+    const HeldResources before = qttest::heldNow();
+
+    for (int i = 1; i <= kCycles; ++i) ASSERT_TRUE(cycle(i)) << "cycle " << i;
+    // What the last pipelines still report is taken off the event loop; spare threads end.
+    runUntil([&] { return qttest::heldNow().noMoreThan(before); });
+    const HeldResources after = qttest::heldNow();
+    RecordProperty("held_before", testing::PrintToString(before));
+    RecordProperty("held_after", testing::PrintToString(after));
+    EXPECT_TRUE(after.noMoreThan(before)) << "now " << after << ", before " << before;
+}
+
+// After a hand-over the position stood still until the sound's end: the flow the new pipeline
+// waited for was counted before the player's queue, which held the rest of the sound. A muted
+// player raised is handed over to one with the sound server's sink the same way.
+TEST_F(QtPlayerTest, AHandedOverPlayerGoesOnFromWhereItIsAndItsPositionMoves) {
+    ASSERT_TRUE(openKeeper());
+    const struct {
+        const char* name;
+        int volume;
+        std::function<void(MediaPlayer&)> handOver;
+    } cases[] = {
+        {"handed over", 100, [](MediaPlayer& p) { QtPlayerBackend::from(p.backend())->handOver(); }},
+        {"muted, raised", 0, [](MediaPlayer& p) { p.setVolume(100); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.setAutoStart(false);
+        player.setVolume(c.volume);
+        player.setUrl(tone());
+        ASSERT_TRUE(waitOpened(player));
+        player.play();
+        ASSERT_TRUE(runUntil([&] { return position(player) > 0.5; }));
+
+        c.handOver(player);
+        const double from = position(player);
+        EXPECT_GE(from, 0.5);
+        ASSERT_TRUE(runUntil([&] { return position(player) > from + 0.3; }));
+        EXPECT_EQ(player.playState(), PlayState::Playing);  // not run to the end unseen
+    }
 }
 
 TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {
