@@ -14,7 +14,11 @@
 // place by more than 15 ms, `project_unheard` readings not heard at all, `handovers` the
 // player's take-overs by a new pipeline; `bare_cut` counts the bare player's readings with sound
 // missing (it plays a codec's delay early and runs past the end, so only that is judged), which
-// tells what the sound server itself lost. Each reading not heard whole is written to stderr.
+// tells what the sound server itself lost. `project_start_late` counts the project's readings
+// whose first sound heard lies more than 4 ms past the stretch's start (the heard tests' bound),
+// `bare_start_late` the bare player's more than 4 ms past its earliest start (it plays a
+// codec's delay early); `*_start_max_ms` the most either lost; each reading's start offset goes to stderr.
+// Each reading not heard whole is written to stderr.
 // project_ok is 1 when the project's p50 and p95 are within 1.3 times the bare player's and no
 // reading was heard twice, cut or not at all.
 // Between two readings a pause of 0.1-1 s, as the pause timers give. Each player reads one stretch
@@ -86,6 +90,7 @@ enum class Heard { Whole, Unheard, Twice, Cut };
 struct Reading {
     Heard heard = Heard::Unheard;
     std::optional<double> key_to_sound_ms;
+    std::optional<double> start_off_ms;  // where the first sound heard lies from the stretch's start
 };
 
 // What was heard of stretch `s` since sample `from`, started at `key_ns`. `exact`: the player
@@ -105,6 +110,7 @@ Reading judge(std::size_t from, std::int64_t key_ns, benchmedia::Stretch s, cons
         parts.push_back(heard::matchRun(samples, run, source, s.start_s, s.end_s, 0.3));
         heard_s += run.length_s();
     }
+    if (parts.front().from_s) r.start_off_ms = (*parts.front().from_s - s.start_s) * 1000;
     // A place heard again: a part that begins before the one before it ended, or more sound than
     // the stretch holds (the bare player runs on past the end).
     for (std::size_t i = 1; i < parts.size(); ++i)
@@ -137,9 +143,11 @@ Reading judge(std::size_t from, std::int64_t key_ns, benchmedia::Stretch s, cons
 
 struct Tally {
     std::vector<double> key_to_sound_ms;
+    std::vector<double> start_off_ms;
     int twice = 0, cut = 0, unheard = 0, stalls = 0;
     void add(const Reading& r) {
         if (r.key_to_sound_ms) key_to_sound_ms.push_back(*r.key_to_sound_ms);
+        if (r.start_off_ms) start_off_ms.push_back(*r.start_off_ms);
         twice += r.heard == Heard::Twice;
         cut += r.heard == Heard::Cut;
         unheard += r.heard == Heard::Unheard;
@@ -227,6 +235,23 @@ void BM_ReadingStart(benchmark::State& state) {
         state.counters[std::string(way) + "_p50_ms"] = spread.p50;
         state.counters[std::string(way) + "_p95_ms"] = spread.p95;
         state.counters[std::string(way) + "_max_ms"] = spread.max;
+    }
+    // Starts lost: the project's first sound heard more than 4 ms past the stretch's start (as the
+    // heard tests judge); the bare player's past its earliest start (it plays a codec's delay early).
+    const auto lateStarts = [](const std::vector<double>& offsets_ms, double usual_ms) {
+        return static_cast<double>(std::count_if(offsets_ms.begin(), offsets_ms.end(),
+                                                 [&](double off_ms) { return off_ms > usual_ms + 4.0; }));
+    };
+    const std::vector<double>& bare_off_ms = bare_tally.start_off_ms;
+    const double bare_earliest_ms = bare_off_ms.empty() ? 0 : *std::min_element(bare_off_ms.begin(), bare_off_ms.end());
+    state.counters["project_start_late"] = lateStarts(project_tally.start_off_ms, 0);
+    state.counters["bare_start_late"] = lateStarts(bare_off_ms, bare_earliest_ms);
+    state.counters["project_start_max_ms"] = benchmedia::spread(project_tally.start_off_ms).max;
+    state.counters["bare_start_max_ms"] = benchmedia::spread(bare_off_ms).max - bare_earliest_ms;
+    for (const auto& [way, offsets] : {std::pair{"bare", &bare_tally.start_off_ms}, std::pair{"project", &project_tally.start_off_ms}}) {
+        std::fprintf(stderr, "%s start offsets ms:", way);
+        for (const double off_ms : *offsets) std::fprintf(stderr, " %.1f", off_ms);
+        std::fprintf(stderr, "\n");
     }
     state.counters["p50_ratio"] = p50_ratio;
     state.counters["p95_ratio"] = p95_ratio;
