@@ -15,6 +15,7 @@
 #include "engine/hooks.h"
 #include "engine/lesson_engine.h"
 #include "heard_audio.h"
+#include "listening_test.h"
 #include "platform/qt/qt_host.h"
 #include "platform/text/document.h"
 #include "platform/text/substr.h"
@@ -43,27 +44,15 @@ constexpr double kBackTolerance_s = 0.03;
 // What counts as fallen silent: a tenth of a second.
 constexpr std::size_t kSilence = heard::kRate_hz / 10;
 
-class HeardPause : public ::testing::Test {
+class HeardPause : public heard::ListeningTest {
 protected:
     void SetUp() override {
-        if (!heard::virtualCardRuns()) GTEST_SKIP() << "no virtual sound card (scripts/with-sound-card)";
-        qttest::app();
-        sink_ = std::make_unique<heard::PrivateSink>();
-        ASSERT_TRUE(sink_->ok()) << "no sink of our own on the virtual card";
-        capture_ = std::make_unique<heard::MonitorCapture>(sink_->monitor());
-        ASSERT_TRUE(capture_->started()) << "nothing comes from " << sink_->monitor();
+        ListeningTest::SetUp();
+        if (!ready()) return;
         source_ = heard::noiseSignal(kRecording_s);
-
-        const std::filesystem::path book = text::ToUtf8(kBook);
-        for (const char* folder : {"Book", "Sound"}) std::filesystem::create_directories(folder_.path() / folder / book);
-        std::filesystem::create_directories(folder_.path() / "SETTING" / "BookList");
-        ASSERT_TRUE(text::SaveDocument(folder_.path() / "Book" / book / "1.dat", kLesson).ok());
-        ASSERT_TRUE(
-            text::SaveDocument(folder_.path() / "SETTING" / "BookList" / (text::ToUtf8(kBook) + ".dat"), u"^Lesson 1^")
-                .ok());
-        const std::vector<char> wav = heard::wavBytes(source_);
-        std::ofstream(folder_.path() / "Sound" / book / "1.mp3", std::ios::binary)
-            .write(wav.data(), static_cast<std::streamsize>(wav.size()));
+        bool laid_out = false;
+        heard::WriteWav(heard::LayOutLessonOne(folder_.path(), kBook, kLesson, laid_out), source_);
+        ASSERT_TRUE(laid_out);
     }
 
     // Where in sentence 2 each stretch of `heard` came from, in the order heard.
@@ -84,8 +73,6 @@ protected:
     }
 
     text::testing::TempFolder folder_;
-    std::unique_ptr<heard::PrivateSink> sink_;
-    std::unique_ptr<heard::MonitorCapture> capture_;
     std::vector<std::int16_t> source_;
 };
 

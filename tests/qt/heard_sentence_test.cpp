@@ -29,6 +29,7 @@
 #include "engine/lesson_engine.h"
 #include "heard_audio.h"
 #include "heard_readings.h"
+#include "listening_test.h"
 #include "mini/bar.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_recorder_backend.h"
@@ -131,36 +132,25 @@ void ExpectHoldsNoMore(const Holdings& before, const Holdings& after) {
     EXPECT_LE(after.threads, before.threads + kHoldingsSlack) << "threads left running";
 }
 
-class HeardSentenceTest : public ::testing::Test {
+class HeardSentenceTest : public heard::ListeningTest {
 protected:
     void SetUp() override {
-        if (!heard::virtualCardRuns()) GTEST_SKIP() << "no virtual sound card (scripts/with-sound-card)";
-        qttest::app();
-        sink_ = std::make_unique<heard::PrivateSink>();
-        ASSERT_TRUE(sink_->ok()) << "no sink of our own on the virtual card";
-        capture_ = std::make_unique<heard::MonitorCapture>(sink_->monitor());
-        ASSERT_TRUE(capture_->started()) << "nothing comes from " << sink_->monitor();
+        ListeningTest::SetUp();
+        if (!ready()) return;
         source_ = heard::noiseSignal(kRecording_s);
     }
 
     // The book's list, lesson 1 on `sentences` and its recording: the noise as a WAV file, or the
     // committed `fixture` of its first four seconds (the player tells media by their content).
     void LayOutLesson(const std::vector<Sentence>& sentences, const char* fixture = nullptr) {
-        const std::filesystem::path book = text::ToUtf8(kBook);
-        std::filesystem::create_directories(folder_.path() / "Book" / book);
-        std::filesystem::create_directories(folder_.path() / "Sound" / book);
-        std::filesystem::create_directories(folder_.path() / "SETTING" / "BookList");
-        ASSERT_TRUE(text::SaveDocument(folder_.path() / "Book" / book / "1.dat", LessonText(sentences)).ok());
-        ASSERT_TRUE(text::SaveDocument(folder_.path() / "SETTING" / "BookList" / (text::ToUtf8(kBook) + ".dat"),
-                                       u"^Lesson 1^")
-                        .ok());
-        const std::filesystem::path recording = folder_.path() / "Sound" / book / "1.mp3";
-        if (fixture) {
+        bool laid_out = false;
+        const std::filesystem::path recording =
+            heard::LayOutLessonOne(folder_.path(), kBook, LessonText(sentences), laid_out);
+        ASSERT_TRUE(laid_out);
+        if (fixture)
             std::filesystem::copy_file(std::filesystem::path(qttest::fixture(fixture)), recording);
-            return;
-        }
-        const std::vector<char> wav = heard::wavBytes(source_);
-        std::ofstream(recording, std::ios::binary).write(wav.data(), static_cast<std::streamsize>(wav.size()));
+        else
+            heard::WriteWav(recording, source_);
     }
 
     // Waits until the card has heard sound since `from` and then kQuietAfter_s of silence: the
@@ -199,8 +189,6 @@ protected:
     }
 
     text::testing::TempFolder folder_;
-    std::unique_ptr<heard::PrivateSink> sink_;
-    std::unique_ptr<heard::MonitorCapture> capture_;
     std::vector<std::int16_t> source_;
 };
 

@@ -52,6 +52,12 @@ protected:
     }
 
     QWidget* widgetOf(std::string_view name) { return view->widget(*form.find(name)); }
+    // The window is active and its typing box has the keyboard.
+    bool BoxGetsTheKeyboard() {
+        return qttest::runUntil([&] {
+            return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
+        });
+    }
     QWidget* page() { return widgetOf("WriteModePicture"); }
 
     // As Qt delivers a key: to the window's focus widget, whence it goes up while it is ignored.
@@ -156,27 +162,21 @@ TEST_F(InputOrderTest, TheWindowShowsTheModelAsItStandsBehindANotice) {
 // window manager, and everything typed next went nowhere until a click.
 TEST_F(InputOrderTest, ANoticeClosedGivesTheKeyboardBackToTheWindowAndItsFocusedBox) {
     host.dispatch([&] { form.get("WriteText").setFocus(); });
-    ASSERT_TRUE(qttest::runUntil([&] {
-        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
-    }));
+    ASSERT_TRUE(BoxGetsTheKeyboard());
     const int& boxesThatHadTheKeyboard = closeBoxesWithReturn();
     host.dispatch([&] {
         host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
                         platform::MessageIcon::Information, platform::MessageButtons::Ok);
     });
     ASSERT_EQ(boxesThatHadTheKeyboard, 1);
-    EXPECT_TRUE(qttest::runUntil([&] {
-        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
-    }));
+    EXPECT_TRUE(BoxGetsTheKeyboard());
 }
 
 // Mended: a notice that opens as the one before it closes (a pass whose next sentence, without
 // words, completes the lesson) found no window active yet and gave the keyboard back to none.
 TEST_F(InputOrderTest, NoticesOneAfterAnotherGiveTheKeyboardBackToTheWindow) {
     host.dispatch([&] { form.get("WriteText").setFocus(); });
-    ASSERT_TRUE(qttest::runUntil([&] {
-        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
-    }));
+    ASSERT_TRUE(BoxGetsTheKeyboard());
     const int& boxesThatHadTheKeyboard = closeBoxesWithReturn();
     host.dispatch([&] {
         host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
@@ -184,9 +184,7 @@ TEST_F(InputOrderTest, NoticesOneAfterAnotherGiveTheKeyboardBackToTheWindow) {
         host.messageBox(u"本课已听写完成！", u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
     });
     ASSERT_EQ(boxesThatHadTheKeyboard, 2);
-    EXPECT_TRUE(qttest::runUntil([&] {
-        return QApplication::activeWindow() == view->window() && QApplication::focusWidget() == widgetOf("WriteText");
-    }));
+    EXPECT_TRUE(BoxGetsTheKeyboard());
 }
 
 // Mended: under X without a window manager, closing a dialog (the bar's settings) left the keyboard

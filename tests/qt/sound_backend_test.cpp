@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "heard_audio.h"
+#include "listening_test.h"
 #include "held_resources.h"
 #include "platform/qt/audio_devices.h"
 #include "qt_test_support.h"
@@ -122,7 +123,7 @@ TEST_F(QtSoundTest, WithoutASoundDeviceEachPlayHoldsNothingMore) {
 }
 
 // On the virtual sound card: where in its sound each stretch heard came from.
-class QtSoundHeard : public ::testing::Test {
+class QtSoundHeard : public heard::ListeningTest {
 protected:
     static constexpr double kFirstLength_s = 1.5;
     static constexpr double kSecondFrom_s = 2.0, kSecondLength_s = 0.5;  // where the other sound lies in the signal
@@ -131,12 +132,8 @@ protected:
     static constexpr double kBound_s = 0.25;
 
     void SetUp() override {
-        if (!heard::virtualCardRuns()) GTEST_SKIP() << "no virtual sound card (scripts/with-sound-card)";
-        qttest::app();
-        sink_ = std::make_unique<heard::PrivateSink>();
-        ASSERT_TRUE(sink_->ok()) << "no sink of our own on the virtual card";
-        capture_ = std::make_unique<heard::MonitorCapture>(sink_->monitor());
-        ASSERT_TRUE(capture_->started()) << "nothing comes from " << sink_->monitor();
+        ListeningTest::SetUp();
+        if (!ready()) return;
         // Two sounds cut from one signal, so each stretch heard tells which sound and where in it.
         write("first.wav", 0, kFirstLength_s);
         write("second.wav", kSecondFrom_s, kSecondLength_s);
@@ -144,9 +141,8 @@ protected:
 
     void write(const char* name, double from_s, double length_s) {
         const auto at = [&](double s) { return signal_.begin() + static_cast<long>(s * heard::kRate_hz); };
-        const std::vector<char> wav = heard::wavBytes(std::vector<std::int16_t>(at(from_s), at(from_s + length_s)));
-        std::ofstream(dir_.filePath(QString::fromUtf8(name)).toStdString(), std::ios::binary)
-            .write(wav.data(), static_cast<std::streamsize>(wav.size()));
+        heard::WriteWav(dir_.filePath(QString::fromUtf8(name)).toStdString(),
+                        std::vector<std::int16_t>(at(from_s), at(from_s + length_s)));
     }
     std::u16string file(const char* name) const { return dir_.filePath(QString::fromUtf8(name)).toStdU16String(); }
 
@@ -167,8 +163,6 @@ protected:
 
     const std::vector<std::int16_t> signal_ = heard::noiseSignal(3.0);
     QTemporaryDir dir_;
-    std::unique_ptr<heard::PrivateSink> sink_;
-    std::unique_ptr<heard::MonitorCapture> capture_;
 };
 
 // Each sound is heard from its beginning, a new one cuts off the one sounding, and a sound given
