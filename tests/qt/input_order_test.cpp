@@ -52,6 +52,15 @@ protected:
     }
 
     QWidget* widgetOf(std::string_view name) { return view->widget(*form.find(name)); }
+    // The dictation test's pass notice, shown from the model.
+    void ShowPassNotice() {
+        host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
+                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
+    }
+    bool FocusTheBox() {
+        host.dispatch([&] { form.get("WriteText").setFocus(); });
+        return BoxGetsTheKeyboard();
+    }
     // The window is active and its typing box has the keyboard.
     bool BoxGetsTheKeyboard() {
         return qttest::runUntil([&] {
@@ -161,12 +170,10 @@ TEST_F(InputOrderTest, TheWindowShowsTheModelAsItStandsBehindANotice) {
 // Mended: a notice closed by a key (Return, Space) left the keyboard on no window under X without a
 // window manager, and everything typed next went nowhere until a click.
 TEST_F(InputOrderTest, ANoticeClosedGivesTheKeyboardBackToTheWindowAndItsFocusedBox) {
-    host.dispatch([&] { form.get("WriteText").setFocus(); });
-    ASSERT_TRUE(BoxGetsTheKeyboard());
+    ASSERT_TRUE(FocusTheBox());
     const int& boxesThatHadTheKeyboard = closeBoxesWithReturn();
     host.dispatch([&] {
-        host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
-                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        ShowPassNotice();
     });
     ASSERT_EQ(boxesThatHadTheKeyboard, 1);
     EXPECT_TRUE(BoxGetsTheKeyboard());
@@ -175,12 +182,10 @@ TEST_F(InputOrderTest, ANoticeClosedGivesTheKeyboardBackToTheWindowAndItsFocused
 // Mended: a notice that opens as the one before it closes (a pass whose next sentence, without
 // words, completes the lesson) found no window active yet and gave the keyboard back to none.
 TEST_F(InputOrderTest, NoticesOneAfterAnotherGiveTheKeyboardBackToTheWindow) {
-    host.dispatch([&] { form.get("WriteText").setFocus(); });
-    ASSERT_TRUE(BoxGetsTheKeyboard());
+    ASSERT_TRUE(FocusTheBox());
     const int& boxesThatHadTheKeyboard = closeBoxesWithReturn();
     host.dispatch([&] {
-        host.messageBox(u"您的得分为100分，恭喜您已完成本句听写，请按空格键进入下一句", u"已过关",
-                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        ShowPassNotice();
         host.messageBox(u"本课已听写完成！", u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
     });
     ASSERT_EQ(boxesThatHadTheKeyboard, 2);
