@@ -385,8 +385,6 @@ QtPlayerBackend* QtPlayerBackend::from(media::PlayerBackend& backend) {
     return dynamic_cast<QtPlayerBackend*>(&backend);
 }
 
-double QtPlayerBackend::now_s() const { return static_cast<double>(steadyNow_ns()) / kNs; }
-
 void QtPlayerBackend::retirePipeline() {
     if (!pipeline_) return;
     pipeline_->wants_pictures = false;
@@ -470,7 +468,7 @@ void QtPlayerBackend::handOver() {
     retirePipeline();
     if (!makePipeline()) return;
     seeking_to_s_ = last_position_s_;
-    seek_given_at_s_ = now_s();
+    seek_given_ns_ = steadyNow_ns();
     gst_element_set_state(pipeline_->playbin, GST_STATE_PAUSED);
 }
 
@@ -607,7 +605,7 @@ void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
                                         static_cast<gint64>((position_s + delay_s_) * kNs), GST_SEEK_TYPE_NONE,
                                         GST_CLOCK_TIME_NONE);
     seeking_to_s_ = position_s;
-    seek_given_at_s_ = now_s();
+    seek_given_ns_ = steadyNow_ns();
     last_position_s_ = position_s;
     // A seek while playing starts the sink anew.
     if (playing_ && !restarting_) {
@@ -617,30 +615,38 @@ void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
     gst_element_send_event(pipeline_->playbin, seek);
 }
 
-bool QtPlayerBackend::sinkResuming() const {
-    if (resume_asked_ns_ < 0 || !pipeline_->audio_sink) return false;
+QtPlayerBackend::SinkResume QtPlayerBackend::sinkResume() const {
+    if (resume_asked_ns_ < 0 || !pipeline_->audio_sink) return SinkResume::NotAsked;
     const std::int64_t started_ns = pipeline_->sink_started_ns.load();
     const std::int64_t flowing_ns = pipeline_->flowing_since_ns.load();
     const std::int64_t now_ns = steadyNow_ns();
     // The sink resumes its stream as the first sound after its start goes in (a start from before
     // the request is an earlier one: this one has not come yet).
-    if (started_ns >= resume_asked_ns_ && flowing_ns >= started_ns) return now_ns < flowing_ns + kResumeQuiet_ns;
-    return now_ns < resume_asked_ns_ + kResumeGiveUp_ns;
+    if (started_ns >= resume_asked_ns_ && flowing_ns >= started_ns)
+        return now_ns < flowing_ns + kResumeQuiet_ns ? SinkResume::Quiet : SinkResume::Resumed;
+    return now_ns < resume_asked_ns_ + kResumeGiveUp_ns ? SinkResume::Quiet : SinkResume::GaveUp;
 }
 
 std::optional<double> QtPlayerBackend::position_s() const {
     if (!open_) return 0.0;
     if (at_end_) return std::max(length_s_, last_position_s_);
-    if (restarting_ || sinkResuming()) return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
+    const SinkResume resume = sinkResume();
+    if (restarting_ || resume == SinkResume::Quiet) return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
     gint64 position_ns = 0;
     if (!gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns) || position_ns < 0)
         return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
     const double read_s = std::max(0.0, static_cast<double>(position_ns) / kNs - delay_s_);
     if (seeking_to_s_) {
-        // Until the pipeline has moved, a read may still give the place before the seek: only a
-        // place between the target and where playing from it could have got counts.
-        const double could_be_s = *seeking_to_s_ + (now_s() - seek_given_at_s_) * rate_ + kSeekSlack_s;
-        if (read_s < *seeking_to_s_ - kSeekSlack_s || read_s > could_be_s) return *seeking_to_s_;
+        // Once the sink has played sound of a start given after the seek, the pipeline is there,
+        // whatever its clock reads: after an underflow at the start the sound server runs the
+        // clock ahead of the sound by what it skipped, and a read held to the window below stood
+        // at the target for good (the stretch's end never came). Until then, a read may still
+        // give the place before the seek: only one between the target and where playing from it
+        // could have got counts.
+        const bool moved = resume == SinkResume::Resumed && resume_asked_ns_ >= seek_given_ns_;
+        const double since_s = static_cast<double>(steadyNow_ns() - seek_given_ns_) / kNs;
+        const double could_be_s = *seeking_to_s_ + since_s * rate_ + kSeekSlack_s;
+        if (!moved && (read_s < *seeking_to_s_ - kSeekSlack_s || read_s > could_be_s)) return *seeking_to_s_;
         seeking_to_s_.reset();
     }
     last_position_s_ = read_s;

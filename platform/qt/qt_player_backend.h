@@ -106,8 +106,14 @@ private:
     void seekNow(double position_s, std::optional<double> end_s = std::nullopt);
     void setGate(std::optional<double> end_s);
     void watchFlow();
-    bool sinkResuming() const;  // the audio sink's clock is not to be read now
-    double now_s() const;
+    // Where the audio sink stands in resuming its stream after the last start of the sound.
+    enum class SinkResume {
+        NotAsked,  // paused, or no audio sink
+        Quiet,     // its clock is not to be read yet
+        Resumed,   // it played sound of this start
+        GaveUp,    // no sound went in: its clock is read as it is
+    };
+    SinkResume sinkResume() const;
 
     std::string name_;
     StartUpHold* hold_;
@@ -125,7 +131,7 @@ private:
     bool playing_ = false;  // play() given since the last pause, stop, end or open
     bool at_end_ = false;   // ended (or broke) since the last play, seek, stop or open
     mutable std::optional<double> seeking_to_s_;  // a seek the pipeline has not been read at yet
-    double seek_given_at_s_ = 0;                  // on now_s()
+    std::int64_t seek_given_ns_ = 0;              // steady time it was given
     mutable double last_position_s_ = 0;
     std::optional<double> stretch_end_s_;  // the end of the stretch under way (seekStretch)
     std::int64_t resume_asked_ns_ = -1;    // steady time of the last start of the sound, -1 when paused

@@ -2,13 +2,17 @@
 // the GStreamer engine too (queued seek and play, fresh positions, the end, failures).
 #include "platform/qt/qt_player_backend.h"
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "platform/media/media_player.h"
 #include "platform/qt/start_up_hold.h"
@@ -269,6 +273,61 @@ TEST_F(QtPlayerTest, AHandedOverPlayerGoesOnFromWhereItIsAndItsPositionMoves) {
         EXPECT_GE(from, 0.5);
         ASSERT_TRUE(runUntil([&] { return position(player) > from + 0.3; }));
         EXPECT_EQ(player.playState(), PlayState::Playing);  // not run to the end unseen
+    }
+}
+
+// While one lives, every pipeline answers position queries `ahead_s` past its clock: what the
+// sound server gives after an underflow at a reading's start, its clock run on past the sound it
+// skipped (70 ms was seen under load).
+class ClockAhead {
+public:
+    explicit ClockAhead(double ahead_s) {
+        static const bool hooked = [] {
+            if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+            static const GType type = g_type_register_static_simple(
+                GST_TYPE_TRACER, "SorvaneTestClockAhead", sizeof(GstTracerClass), nullptr, sizeof(GstTracer),
+                nullptr, static_cast<GTypeFlags>(0));
+            auto* tracer = static_cast<GstTracer*>(g_object_new(type, nullptr));
+            gst_tracing_register_hook(tracer, "element-query-post", G_CALLBACK(&ClockAhead::answered));
+            return true;  // the hook holds the tracer for the rest of the run
+        }();
+        (void)hooked;
+        ahead_ns_ = std::llround(ahead_s * 1e9);
+    }
+    ~ClockAhead() { ahead_ns_ = 0; }
+    ClockAhead(const ClockAhead&) = delete;
+    ClockAhead& operator=(const ClockAhead&) = delete;
+
+private:
+    // The signature GStreamer calls the "element-query-post" hook with.
+    static void answered(GObject*, GstClockTime, GstElement* element, GstQuery* query, gboolean answered) {
+        const gint64 ahead_ns = ahead_ns_.load();
+        if (!ahead_ns || !answered || !GST_IS_PIPELINE(element) || GST_QUERY_TYPE(query) != GST_QUERY_POSITION) return;
+        GstFormat format = GST_FORMAT_UNDEFINED;
+        gint64 at_ns = 0;
+        gst_query_parse_position(query, &format, &at_ns);
+        if (format == GST_FORMAT_TIME && at_ns >= 0) gst_query_set_position(query, format, at_ns + ahead_ns);
+    }
+    static inline std::atomic<gint64> ahead_ns_{0};
+};
+
+// Fault mended: a position read past where the seek could have got was taken for one from before
+// the seek, so with the clock ahead the position stood at the stretch's start and the reading
+// never ended. Paused after a seek, the read still gives the target.
+TEST_F(QtPlayerTest, AClockAheadOfTheSoundStillReachesTheStretchEnd) {
+    ASSERT_TRUE(openKeeper());
+    player.setAutoStart(false);
+    player.setUrl(tone());
+    ASSERT_TRUE(waitOpened(player));
+    const ClockAhead ahead(0.07);
+
+    for (const auto& [start_s, end_s] : {std::pair{0.3, 0.6}, std::pair{1.0, 1.3}}) {
+        player.pause();
+        player.setStretch_s(start_s, end_s);
+        EXPECT_NEAR(position(player), start_s, 0.005);
+        player.play();
+        ASSERT_TRUE(runUntil([&] { return position(player) > end_s; }));
+        EXPECT_LT(position(player), kToneLength_s - 0.2) << "stood at " << start_s << " s until the recording's end";
     }
 }
 
