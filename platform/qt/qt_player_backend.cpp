@@ -50,6 +50,13 @@ constexpr std::int64_t kResumeGiveUp_ns = 2'000'000'000;
 // which the sink takes nothing), which a new pipeline would only have to wait for again.
 constexpr int kWatch_ms = 100;
 constexpr std::int64_t kStarved_ns = 3'000'000'000;
+// The sound server's client library runs a new stream's clock from the moment the stream is made
+// (at the preroll) though the stream stands corked, and the audio sink places the first sound by
+// that clock: a pipeline's first sound came as late as it had stood prerolled (a reading started
+// seconds after a lesson opened began seconds late, or was handed over after 3 s). One that has
+// stood longer than this before it first plays is replaced by a fresh one, which plays as soon as
+// it has prerolled.
+constexpr std::int64_t kStaleStream_ns = 100'000'000;
 // How far a read may lie from a seek's target and still count as the pipeline having moved there.
 constexpr double kSeekSlack_s = 0.002;
 
@@ -366,6 +373,7 @@ struct QtPlayerBackend::Pipeline {
     std::atomic<std::uint64_t> buffers_to_sink{0};     // sound buffers the audio sink took
     std::atomic<std::int64_t> sink_started_ns{-1};     // steady time the audio sink last began to play
     std::atomic<std::int64_t> flowing_since_ns{-1};    // the first sound buffer after that
+    std::int64_t prerolled_ns = -1;                    // steady time it first prerolled
     bool audio_sink = false;                           // findAudioSink(), once prerolled
 };
 
@@ -483,6 +491,7 @@ void QtPlayerBackend::onMessage(GstMessage* message) {
     switch (GST_MESSAGE_TYPE(message)) {
         case GST_MESSAGE_ASYNC_DONE:
             if (GST_MESSAGE_SRC(message) != GST_OBJECT_CAST(pipeline_->playbin)) break;
+            if (pipeline_->prerolled_ns < 0) pipeline_->prerolled_ns = steadyNow_ns();
             if (opening_) {
                 opening_ = false;
                 open_ = true;
@@ -548,6 +557,7 @@ void QtPlayerBackend::startPlaying() {
     flow_seen_ = pipeline_->buffers_to_sink.load();
     flow_seen_at_ns_ = steadyNow_ns();
     watch_.start();
+    if (!restarting_ && staleStream()) handOver();
     if (restarting_) return;  // the new pipeline plays once it has prerolled
     resume_asked_ns_ = flow_seen_at_ns_;
     gst_element_set_state(pipeline_->playbin, GST_STATE_PLAYING);
@@ -613,6 +623,11 @@ void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
         flow_seen_at_ns_ = resume_asked_ns_;
     }
     gst_element_send_event(pipeline_->playbin, seek);
+}
+
+bool QtPlayerBackend::staleStream() const {
+    return pipeline_->audio_sink && pipeline_->sink_started_ns.load() < 0 && pipeline_->prerolled_ns >= 0 &&
+           steadyNow_ns() - pipeline_->prerolled_ns > kStaleStream_ns;
 }
 
 QtPlayerBackend::SinkResume QtPlayerBackend::sinkResume() const {

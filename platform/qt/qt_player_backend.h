@@ -114,6 +114,7 @@ private:
         GaveUp,    // no sound went in: its clock is read as it is
     };
     SinkResume sinkResume() const;
+    bool staleStream() const;  // the audio sink would start its first sound late (kStaleStream_ns)
 
     std::string name_;
     StartUpHold* hold_;
