@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/host.h"
 
@@ -277,7 +278,20 @@ void Form::setWindowState(WindowState s) { assign(windowState_, s); }
 void Form::load() {
     if (loaded_) return;
     loaded_ = true;
-    raise(Load);
+    {
+        loading_ = true;
+        struct Done {
+            bool& loading;
+            ~Done() { loading = false; }
+        } done{loading_};
+        raise(Load);
+    }
+    if (std::exchange(unloadAfterLoad_, false)) unload();
+}
+
+void Form::unloadOnceLoaded() {
+    if (loading_) unloadAfterLoad_ = true;
+    else unload();
 }
 
 void Form::show() {
@@ -294,6 +308,7 @@ void Form::show() {
 }
 
 void Form::unload() {
+    unloadAfterLoad_ = false;
     if (!loaded_ || unloading_) return;
     {
         unloading_ = true;

@@ -138,6 +138,10 @@ public:
     void load();
     void show();
     void unload();
+    // An end asked from outside (a termination signal): while the form's Load runs (a start-up
+    // notice open) it unloads once the Load is over, so its Unload finds what the Load made and
+    // read; otherwise at once.
+    void unloadOnceLoaded();
     bool loaded() const { return loaded_; }
     std::function<void()> Load;
     std::function<void()> Unload;
@@ -212,6 +216,8 @@ private:
     WindowState windowState_ = WindowState::Normal;
     bool loaded_ = false;
     bool unloading_ = false;  // its Unload is running
+    bool loading_ = false;    // its Load is running
+    bool unloadAfterLoad_ = false;  // unloadOnceLoaded() asked while it loaded
     bool shownOnce_ = false;
 
     Control* focused_ = nullptr;

@@ -36,7 +36,7 @@ int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker&
     bool endAsked = false;
     const auto unloadMain = [&running, &mainForm, &endAsked] {
         endAsked = !running || !mainForm;
-        if (!endAsked) running->dispatch([&mainForm] { mainForm->unload(); });
+        if (!endAsked) running->dispatch([&mainForm] { mainForm->unloadOnceLoaded(); });
     };
     // Before a later copy can find this one: a copy that can be found can be ended properly.
     const TerminationSignals endedBySignal(unloadMain);

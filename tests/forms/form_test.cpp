@@ -94,6 +94,40 @@ TEST_F(FormLife, UnloadAskedAgainWhileItsUnloadRunsDoesNothingMore) {
     EXPECT_EQ(shut_downs, 2);
 }
 
+// Fault mended: an end signal while a start-up notice was open unloaded the main form in the
+// middle of its Load: its Unload saved settings not read yet, and a hidden form the Load loaded
+// after the notice stayed loaded, so the program ran on with no window.
+TEST_F(FormLife, AnEndAskedWhileTheFormLoadsUnloadsItOnceTheLoadIsOver) {
+    forms::Form form(host, "Form1");
+    forms::Form holder(host, "Holder");
+    forms::Timer& end_signal = form.addTimer("Timer1");
+    end_signal.setInterval(100);
+    end_signal.Tick = [&] { form.unloadOnceLoaded(); };
+    Lines order;
+    form.Load = [&] {
+        end_signal.setEnabled(true);
+        host.messageBox(u"无法读取词典文件", u"提示", platform::MessageIcon::Information, platform::MessageButtons::Ok);
+        holder.load();
+        order.push_back("loaded");
+    };
+    form.Unload = [&] {
+        order.push_back("Form_Unload");
+        holder.unload();
+    };
+    host.answerMessageBox(platform::MessageAnswer::Ok, 1000);  // open while the signal comes
+    form.show();
+    EXPECT_EQ(order, (Lines{"loaded", "Form_Unload"}));
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.visible());
+    EXPECT_FALSE(holder.loaded());
+
+    // Loaded, at once.
+    form.show();
+    form.unloadOnceLoaded();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_EQ(order.back(), "Form_Unload");
+}
+
 TEST_F(FormLife, ObserverHearsOfLoadedAndUnloadedElements) {
     forms::Form form(host, "Form1");
     Recorder rec;
