@@ -143,6 +143,7 @@ public:
     // read; otherwise at once.
     void unloadOnceLoaded();
     bool loaded() const { return loaded_; }
+    bool loading() const { return loading_; }  // its Load runs
     std::function<void()> Load;
     std::function<void()> Unload;
     // The window stopped being the active window: the learner went to another window, or a modal

@@ -61,6 +61,20 @@ QtDialogs::QtDialogs(std::u16string program_title)
 
 void QtDialogs::setRunner(DialogRunner runner) { runner_ = std::move(runner); }
 
+int QtDialogs::run(QDialog& dialog) {
+    if (ending_) return QDialog::Rejected;
+    const QPointer<QDialog> outer = open_;
+    open_ = &dialog;
+    const int result = runner_(dialog);
+    open_ = outer;
+    return result;
+}
+
+void QtDialogs::closeForTheEnd() {
+    ending_ = true;
+    if (open_) open_->reject();
+}
+
 platform::MessageAnswer QtDialogs::messageBox(std::u16string_view text, std::u16string_view title,
                                              platform::MessageIcon icon, platform::MessageButtons buttons) {
     QMessageBox box(parent_);
@@ -72,7 +86,7 @@ platform::MessageAnswer QtDialogs::messageBox(std::u16string_view text, std::u16
     for (const ButtonSpec& spec : specs) box.addButton(spec.button)->setText(toQString(spec.caption));
     box.setDefaultButton(specs.front().button);
 
-    runner_(box);
+    run(box);
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const ButtonSpec& spec : specs)
         if (spec.button == clicked) return spec.answer;
@@ -82,7 +96,7 @@ platform::MessageAnswer QtDialogs::messageBox(std::u16string_view text, std::u16
 std::optional<forms::Color> QtDialogs::chooseColor(forms::Color initial) {
     QColorDialog dialog(toQColor(initial), parent_);
     dialog.setOption(QColorDialog::DontUseNativeDialog);  // the same dialog on every desktop, in Qt's Chinese
-    if (runner_(dialog) != QDialog::Accepted) return std::nullopt;
+    if (run(dialog) != QDialog::Accepted) return std::nullopt;
     return fromQColor(dialog.selectedColor());
 }
 

@@ -36,10 +36,18 @@ public:
     // Opens on `initial` (a system colour opens on the colour it paints); nothing on cancel.
     std::optional<forms::Color> chooseColor(forms::Color initial);
 
+    // The program ends before its main window has loaded: the box open closes, and every later one
+    // answers at once as one closed by its window, unshown.
+    void closeForTheEnd();
+
 private:
     std::u16string program_title_;
+    int run(QDialog& dialog);
+
     DialogRunner runner_;
     QPointer<QWidget> parent_;
+    QPointer<QDialog> open_;
+    bool ending_ = false;
 };
 
 }  // namespace qthost

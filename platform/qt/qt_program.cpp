@@ -36,7 +36,13 @@ int runProgram(int argc, char** argv, std::u16string title, const MainFormMaker&
     bool endAsked = false;
     const auto unloadMain = [&running, &mainForm, &endAsked] {
         endAsked = !running || !mainForm;
-        if (!endAsked) running->dispatch([&mainForm] { mainForm->unloadOnceLoaded(); });
+        if (endAsked) return;
+        running->dispatch([&running, &mainForm] {
+            // At start-up with a notice open: the notices end, the Load goes on to its end (the
+            // settings read, every window it loads made) and the main window unloads then.
+            if (mainForm->loading()) running->dialogs().closeForTheEnd();
+            mainForm->unloadOnceLoaded();
+        });
     };
     // Before a later copy can find this one: a copy that can be found can be ended properly.
     const TerminationSignals endedBySignal(unloadMain);
