@@ -248,10 +248,13 @@ void BM_ReadingStart(benchmark::State& state) {
     state.counters["bare_start_late"] = lateStarts(bare_off_ms, bare_earliest_ms);
     state.counters["project_start_max_ms"] = benchmedia::spread(project_tally.start_off_ms).max;
     state.counters["bare_start_max_ms"] = benchmedia::spread(bare_off_ms).max - bare_earliest_ms;
-    for (const auto& [way, offsets] : {std::pair{"bare", &bare_tally.start_off_ms}, std::pair{"project", &project_tally.start_off_ms}}) {
-        std::fprintf(stderr, "%s start offsets ms:", way);
-        for (const double off_ms : *offsets) std::fprintf(stderr, " %.1f", off_ms);
-        std::fprintf(stderr, "\n");
+    for (const auto& [way, tally] : {std::pair{"bare", &bare_tally}, std::pair{"project", &project_tally}}) {
+        for (const auto& [what, values] : {std::pair{"start offsets", &tally->start_off_ms},
+                                           std::pair{"key to sound", &tally->key_to_sound_ms}}) {
+            std::fprintf(stderr, "%s %s ms:", way, what);
+            for (const double ms : *values) std::fprintf(stderr, " %.1f", ms);
+            std::fprintf(stderr, "\n");
+        }
     }
     state.counters["p50_ratio"] = p50_ratio;
     state.counters["p95_ratio"] = p95_ratio;
