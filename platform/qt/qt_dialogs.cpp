@@ -67,6 +67,7 @@ int QtDialogs::run(QDialog& dialog) {
     open_ = &dialog;
     const int result = runner_(dialog);
     open_ = outer;
+    if (ending_ && open_) open_->reject();  // the box this one opened over ends too
     return result;
 }
 

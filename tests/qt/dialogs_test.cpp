@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 #include <ostream>
 
 #include "qt_test_support.h"
@@ -123,6 +124,20 @@ TEST_F(QtDialogsTest, CancelledColourDialogReturnsNothing) {
         return dialog.result();
     });
     EXPECT_FALSE(dialogs.chooseColor(forms::Color(0x00FF0000u)));
+}
+
+// The program ends before its main window has loaded: the notice open closes (as closed by its
+// window), and a later one answers at once, unshown.
+TEST_F(QtDialogsTest, ClosedForTheEndTheOpenBoxClosesAndLaterOnesAnswerUnshown) {
+    int shown = 0;
+    dialogs.setRunner([&](QDialog& dialog) {
+        ++shown;
+        QTimer::singleShot(0, [&] { dialogs.closeForTheEnd(); });  // the end signal, while it is open
+        return dialog.exec();
+    });
+    EXPECT_EQ(dialogs.messageBox(u"无法读取词典文件", u"", MessageIcon::Information, MessageButtons::Ok), MessageAnswer::Ok);
+    EXPECT_EQ(dialogs.messageBox(u"是否保存？", u"", MessageIcon::Question, MessageButtons::YesNo), MessageAnswer::Cancel);
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
