@@ -49,7 +49,10 @@
 namespace {
 
 constexpr int kPoll_ms = 10;
-constexpr int kReadings = 60;
+// Some readings of both players start one sink period (10 ms) later than the rest; with 60, the p95
+// was the third slowest and swung with how many of those one run drew (p95 ratio 1.09 to 1.64 on
+// the same build). 120 per case.
+constexpr int kReadings = 120;
 constexpr int kPauses_ms[] = {100, 400, 1000, 250, 700};
 // The tail of a reading reaches the recording within this.
 constexpr int kTail_ms = 150;
