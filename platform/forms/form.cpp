@@ -9,6 +9,19 @@ namespace forms {
 
 namespace {
 
+// Sets `flag` for the life of the object; cleared also when a handler throws, so the form stays
+// able to load and unload.
+class FlagWhile {
+public:
+    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagWhile() { flag_ = false; }
+    FlagWhile(const FlagWhile&) = delete;
+    FlagWhile& operator=(const FlagWhile&) = delete;
+
+private:
+    bool& flag_;
+};
+
 std::unique_ptr<ControlArrayBase> makeArray(Form& form, const std::string& name, Kind kind) {
     switch (kind) {
         case Kind::Label: return std::make_unique<ControlArray<Label>>(form, name, kind);
@@ -279,11 +292,7 @@ void Form::load() {
     if (loaded_) return;
     loaded_ = true;
     {
-        loading_ = true;
-        struct Done {
-            bool& loading;
-            ~Done() { loading = false; }
-        } done{loading_};
+        const FlagWhile loading(loading_);
         raise(Load);
     }
     if (std::exchange(unloadAfterLoad_, false)) unload();
@@ -311,11 +320,7 @@ void Form::unload() {
     unloadAfterLoad_ = false;
     if (!loaded_ || unloading_) return;
     {
-        unloading_ = true;
-        struct Done {  // also when a handler throws: the form must stay able to unload
-            bool& unloading;
-            ~Done() { unloading = false; }
-        } done{unloading_};
+        const FlagWhile unloading(unloading_);
         raise(Unload);
     }
     loaded_ = false;

@@ -41,9 +41,9 @@ public:
     void closeForTheEnd();
 
 private:
-    std::u16string program_title_;
-    int run(QDialog& dialog);
+    int run(QDialog& dialog);  // through the runner, known as the box open while it runs
 
+    std::u16string program_title_;
     DialogRunner runner_;
     QPointer<QWidget> parent_;
     QPointer<QDialog> open_;

@@ -26,6 +26,9 @@
 // - the pipeline before (of the last open, or one replaced) stays paused until the new one has
 //   prerolled, so the sound server keeps a stream of the player throughout (the virtual card,
 //   left without one, started the next stream a second late: every first reading of a lesson).
+// - a pipeline that stood prerolled a while before its first play is replaced by a fresh one that
+//   plays as soon as it prerolls: the sound server's client library runs a new stream's clock while
+//   it stands, and the first sound came as late as it stood (see kStaleStream_ns);
 // - a pipeline made at volume 0 (the trainer's preview) plays into no stream of the sound server,
 //   on the system clock: a second stream made every start of the other player's sound later; once
 //   the volume is raised a pipeline with the sound server's sink goes on from where it is;

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <filesystem>
 
+#include "gst_hooks.h"
+
 namespace qttest {
 namespace {
 
@@ -19,22 +21,10 @@ void elementMade(GObject*, GstClockTime, GstElement* element) {
     g_object_weak_ref(G_OBJECT(element), &pipelineFreed, nullptr);
 }
 
-// A tracer only to hold the hook: GStreamer runs the hooks of every tracer registered.
-GType counterType() {
-    static const GType type = g_type_register_static_simple(
-        GST_TYPE_TRACER, "SorvaneTestPipelineCounter", sizeof(GstTracerClass), nullptr, sizeof(GstTracer), nullptr,
-        static_cast<GTypeFlags>(0));
-    return type;
-}
-
 int livePipelines() {
-    static const bool counting = [] {
-        if (!gst_is_initialized()) gst_init(nullptr, nullptr);
-        auto* tracer = static_cast<GstTracer*>(g_object_new(counterType(), nullptr));
-        gst_tracing_register_hook(tracer, "element-new", G_CALLBACK(&elementMade));
-        return true;  // the hook holds the tracer for the rest of the run
-    }();
-    return counting ? live_pipelines.load() : 0;
+    static const bool hooked = (hookGStreamer("element-new", G_CALLBACK(&elementMade)), true);
+    (void)hooked;
+    return live_pipelines.load();
 }
 
 int entries(const char* folder) {

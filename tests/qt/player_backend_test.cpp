@@ -17,6 +17,7 @@
 #include "platform/media/media_player.h"
 #include "platform/qt/start_up_hold.h"
 #include "platform/qt/video_view.h"
+#include "gst_hooks.h"
 #include "held_resources.h"
 #include "qt_test_support.h"
 
@@ -282,15 +283,7 @@ TEST_F(QtPlayerTest, AHandedOverPlayerGoesOnFromWhereItIsAndItsPositionMoves) {
 class ClockAhead {
 public:
     explicit ClockAhead(double ahead_s) {
-        static const bool hooked = [] {
-            if (!gst_is_initialized()) gst_init(nullptr, nullptr);
-            static const GType type = g_type_register_static_simple(
-                GST_TYPE_TRACER, "SorvaneTestClockAhead", sizeof(GstTracerClass), nullptr, sizeof(GstTracer),
-                nullptr, static_cast<GTypeFlags>(0));
-            auto* tracer = static_cast<GstTracer*>(g_object_new(type, nullptr));
-            gst_tracing_register_hook(tracer, "element-query-post", G_CALLBACK(&ClockAhead::answered));
-            return true;  // the hook holds the tracer for the rest of the run
-        }();
+        static const bool hooked = (qttest::hookGStreamer("element-query-post", G_CALLBACK(&ClockAhead::answered)), true);
         (void)hooked;
         ahead_ns_ = std::llround(ahead_s * 1e9);
     }
