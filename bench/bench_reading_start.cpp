@@ -1,23 +1,25 @@
 // Key to sound: how long after a reading is started the learner hears its first sample, on the
 // virtual sound card, the programs' path beside the bare player of this platform in the same run,
-// idle and beside a busy loop per core. Per medium, 60 readings; each is started two ways, in turn
+// idle and beside a busy loop per core. Per medium, 120 readings; each is started two ways, in turn
 // (which goes first alternates):
 //   bare    - the bare player (bench_media.h: a playbin) seeks and plays, a precise 10 ms QTimer
 //             pauses it past the end;
 //   project - as F7 in the trainer: through the Qt host, the main player (the model's player on
 //             the GStreamer backend) and the muted preview player are given the stretch and play,
 //             a 10 ms watcher of the host's clock pauses both past the end.
-// The figure is the time from the start (the key) to the arrival of the first audible sample in
-// the recording of the card's monitor (capture_clock.h). And every reading of the project must
-// be heard once and whole: `project_twice` counts readings heard again from an earlier place (a
-// restart while sounding), `project_cut` readings with sound missing or a start or end off its
-// place by more than 15 ms, `project_unheard` readings not heard at all, `handovers` the
-// player's take-overs by a new pipeline; `bare_cut` counts the bare player's readings with sound
-// missing (it plays a codec's delay early and runs past the end, so only that is judged), which
-// tells what the sound server itself lost. `project_start_late` counts the project's readings
+// The figure is the time from the start (the key) to the arrival of the first audible sample in the
+// recording of the card's monitor (capture_clock.h). The recording comes in about 10 ms at a time,
+// so a sample a millisecond later can arrive 10 ms later; `*_played_*` give the time the card
+// played the sample (its arrival less the samples after it in the same delivery). And every reading
+// of the project must be heard once and whole: `project_twice` counts readings heard again from an
+// earlier place (a restart while sounding), `project_cut` readings with sound missing or a start or
+// end off its place by more than 15 ms, `project_unheard` readings not heard at all, `handovers`
+// the player's take-overs by a new pipeline; `bare_cut` counts the bare player's readings with
+// sound missing (it plays a codec's delay early and runs past the end, so only that is judged),
+// which tells what the sound server itself lost. `project_start_late` counts the project's readings
 // whose first sound heard lies more than 4 ms past the stretch's start (the heard tests' bound),
-// `bare_start_late` the bare player's more than 4 ms past its earliest start (it plays a
-// codec's delay early); `*_start_max_ms` the most either lost; each reading's start offset goes to stderr.
+// `bare_start_late` the bare player's more than 4 ms past its earliest start (it plays a codec's
+// delay early); `*_start_max_ms` the most either lost; each reading's start offset goes to stderr.
 // Each reading not heard whole is written to stderr.
 // project_ok is 1 when the project's p50 and p95 are within 1.3 times the bare player's and no
 // reading was heard twice, cut or not at all.
@@ -49,9 +51,9 @@
 namespace {
 
 constexpr int kPoll_ms = 10;
-// Some readings of both players start one sink period (10 ms) later than the rest; with 60, the p95
-// was the third slowest and swung with how many of those one run drew (p95 ratio 1.09 to 1.64 on
-// the same build). 120 per case.
+// Some readings of both players arrive one delivery of the recording (10 ms) later than the rest;
+// with 60, the p95 was the third slowest and swung with how many of those one run drew (p95 ratio
+// 1.09 to 1.64 on the same build). 120 per case.
 constexpr int kReadings = 120;
 constexpr int kPauses_ms[] = {100, 400, 1000, 250, 700};
 // The tail of a reading reaches the recording within this.
@@ -93,6 +95,7 @@ enum class Heard { Whole, Unheard, Twice, Cut };
 struct Reading {
     Heard heard = Heard::Unheard;
     std::optional<double> key_to_sound_ms;
+    std::optional<double> key_to_played_ms;
     std::optional<double> start_off_ms;  // where the first sound heard lies from the stretch's start
 };
 
@@ -107,6 +110,8 @@ Reading judge(std::size_t from, std::int64_t key_ns, benchmedia::Stretch s, cons
     if (runs.empty()) return r;
     if (const std::optional<std::int64_t> at = captureClock()->arrival_ns(from + runs.front().first))
         r.key_to_sound_ms = static_cast<double>(*at - key_ns) / 1e6;
+    if (const std::optional<std::int64_t> at = captureClock()->played_ns(from + runs.front().first))
+        r.key_to_played_ms = static_cast<double>(*at - key_ns) / 1e6;
     std::vector<heard::HeardStretch> parts;
     double heard_s = 0;
     for (const heard::Run& run : runs) {
@@ -146,11 +151,13 @@ Reading judge(std::size_t from, std::int64_t key_ns, benchmedia::Stretch s, cons
 
 struct Tally {
     std::vector<double> key_to_sound_ms;
+    std::vector<double> key_to_played_ms;
     std::vector<double> start_off_ms;
     int twice = 0, cut = 0, unheard = 0, stalls = 0;
     void add(const Reading& r) {
         if (r.key_to_sound_ms) key_to_sound_ms.push_back(*r.key_to_sound_ms);
         if (r.start_off_ms) start_off_ms.push_back(*r.start_off_ms);
+        if (r.key_to_played_ms) key_to_played_ms.push_back(*r.key_to_played_ms);
         twice += r.heard == Heard::Twice;
         cut += r.heard == Heard::Cut;
         unheard += r.heard == Heard::Unheard;
@@ -232,6 +239,11 @@ void BM_ReadingStart(benchmark::State& state) {
 
     const benchmedia::Spread b = benchmedia::spread(bare_tally.key_to_sound_ms);
     const benchmedia::Spread p = benchmedia::spread(project_tally.key_to_sound_ms);
+    for (const auto& [way, tally] : {std::pair{"bare", &bare_tally}, std::pair{"project", &project_tally}}) {
+        const benchmedia::Spread played = benchmedia::spread(tally->key_to_played_ms);
+        state.counters[std::string(way) + "_played_p50_ms"] = played.p50;
+        state.counters[std::string(way) + "_played_p95_ms"] = played.p95;
+    }
     const double p50_ratio = b.p50 > 0 ? p.p50 / b.p50 : 0;
     const double p95_ratio = b.p95 > 0 ? p.p95 / b.p95 : 0;
     for (const auto& [way, spread] : {std::pair{"bare", b}, std::pair{"project", p}}) {
@@ -253,7 +265,8 @@ void BM_ReadingStart(benchmark::State& state) {
     state.counters["bare_start_max_ms"] = benchmedia::spread(bare_off_ms).max - bare_earliest_ms;
     for (const auto& [way, tally] : {std::pair{"bare", &bare_tally}, std::pair{"project", &project_tally}}) {
         for (const auto& [what, values] : {std::pair{"start offsets", &tally->start_off_ms},
-                                           std::pair{"key to sound", &tally->key_to_sound_ms}}) {
+                                           std::pair{"key to sound", &tally->key_to_sound_ms},
+                                           std::pair{"key to played", &tally->key_to_played_ms}}) {
             std::fprintf(stderr, "%s %s ms:", way, what);
             for (const double ms : *values) std::fprintf(stderr, " %.1f", ms);
             std::fprintf(stderr, "\n");

@@ -1,8 +1,9 @@
 #pragma once
 // When each sample of a monitor capture (heard_audio.h) came in, on the steady clock: a thread
 // notes the capture's size every half millisecond, so the time a sample was heard can be set
-// beside the time a key was pressed. Resolution: the capture's own delivery (about 10 ms of
-// samples at a time) plus half a millisecond.
+// beside the time a key was pressed. By arrival, the resolution is the capture's own delivery
+// (about 10 ms of samples at a time) plus half a millisecond; the time a sample was played places
+// it within its delivery.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -36,11 +37,17 @@ public:
 
     // When sample `index` had come in; empty when it has not yet.
     std::optional<std::int64_t> arrival_ns(std::size_t index) const {
-        const std::lock_guard<std::mutex> guard(lock_);
-        const auto at = std::upper_bound(seen_.begin(), seen_.end(), index,
-                                         [](std::size_t i, const Seen& s) { return i < s.size; });
-        if (at == seen_.end()) return std::nullopt;
-        return at->at_ns;
+        const std::optional<Seen> delivery = deliveryOf(index);
+        if (!delivery) return std::nullopt;
+        return delivery->at_ns;
+    }
+    // When sample `index` was played: the arrival of the delivery that brought it, less the time
+    // of the samples after it in that delivery.
+    std::optional<std::int64_t> played_ns(std::size_t index) const {
+        const std::optional<Seen> delivery = deliveryOf(index);
+        if (!delivery) return std::nullopt;
+        const auto after = static_cast<std::int64_t>(delivery->size - 1 - index);
+        return delivery->at_ns - after * 1'000'000'000 / heard::kRate_hz;
     }
 
 private:
@@ -48,6 +55,14 @@ private:
         std::size_t size;  // samples come in by then
         std::int64_t at_ns;
     };
+
+    std::optional<Seen> deliveryOf(std::size_t index) const {
+        const std::lock_guard<std::mutex> guard(lock_);
+        const auto at = std::upper_bound(seen_.begin(), seen_.end(), index,
+                                         [](std::size_t i, const Seen& s) { return i < s.size; });
+        if (at == seen_.end()) return std::nullopt;
+        return *at;
+    }
 
     void note() {
         while (!stop_) {
