@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -59,6 +60,10 @@ constexpr std::int64_t kStarved_ns = 3'000'000'000;
 constexpr std::int64_t kStaleStream_ns = 100'000'000;
 // How far a read may lie from a seek's target and still count as the pipeline having moved there.
 constexpr double kSeekSlack_s = 0.002;
+// Besides twice the audio sink's buffer (the sound server may hold as much again as the stream
+// it was asked for), what the sound server may hold unplayed of a stream: a bound on how far
+// the sound can lag behind what the sink took.
+constexpr std::int64_t kServerSlack_ns = 50'000'000;
 
 std::int64_t steadyNow_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -151,6 +156,7 @@ struct QtPlayerBackend::Pipeline {
         : owner(to), serial(number), muted(to.volume_ == 0) {
         initGStreamer();
         gst_segment_init(&audio_segment, GST_FORMAT_TIME);
+        gst_segment_init(&sink_segment, GST_FORMAT_TIME);
         playbin = gst_element_factory_make("playbin", nullptr);
         if (!playbin) return;
         gst_object_ref_sink(playbin);
@@ -340,10 +346,14 @@ struct QtPlayerBackend::Pipeline {
             else g_value_reset(&item);
         }
         if (sink) {
+            gint64 buffer_us = 0;
+            g_object_get(sink, "buffer-time", &buffer_us, nullptr);
+            sink_holds_ns = 2 * std::max<gint64>(buffer_us, 0) * 1000 + kServerSlack_ns;
             GstPad* pad = gst_element_get_static_pad(sink, "sink");
             if (pad) {
-                gst_pad_add_probe(pad, static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST),
-                                  &Pipeline::onSinkBuffer, this, nullptr);
+                const auto types = GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_BUFFER_LIST |
+                                   GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM | GST_PAD_PROBE_TYPE_EVENT_FLUSH;
+                gst_pad_add_probe(pad, static_cast<GstPadProbeType>(types), &Pipeline::onSinkData, this, nullptr);
                 gst_object_unref(pad);
             }
         }
@@ -352,12 +362,53 @@ struct QtPlayerBackend::Pipeline {
         return sink != nullptr;
     }
 
-    static GstPadProbeReturn onSinkBuffer(GstPad*, GstPadProbeInfo*, gpointer self) {
+    static GstPadProbeReturn onSinkData(GstPad*, GstPadProbeInfo* info, gpointer self) {
         auto* pipeline = static_cast<Pipeline*>(self);
+        if (info->type & (GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM | GST_PAD_PROBE_TYPE_EVENT_FLUSH)) {
+            pipeline->onSinkEvent(GST_PAD_PROBE_INFO_EVENT(info));
+            return GST_PAD_PROBE_OK;
+        }
+        GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+        if (info->type & GST_PAD_PROBE_TYPE_BUFFER_LIST) {
+            GstBufferList* list = GST_PAD_PROBE_INFO_BUFFER_LIST(info);
+            buffer = gst_buffer_list_length(list) > 0 ? gst_buffer_list_get(list, 0) : nullptr;
+        }
+        if (buffer && GST_BUFFER_PTS_IS_VALID(buffer)) {
+            const std::lock_guard lock(pipeline->taken_lock);
+            const guint64 at_ns = gst_segment_to_stream_time(&pipeline->sink_segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+            if (at_ns != GST_CLOCK_TIME_NONE) pipeline->taken_to_ns = static_cast<std::int64_t>(at_ns);
+        }
         ++pipeline->buffers_to_sink;
         const std::int64_t started_ns = pipeline->sink_started_ns.load();
         if (started_ns >= 0 && pipeline->flowing_since_ns.load() < started_ns) pipeline->flowing_since_ns = steadyNow_ns();
         return GST_PAD_PROBE_OK;
+    }
+
+    void onSinkEvent(GstEvent* event) {
+        if (GST_EVENT_TYPE(event) == GST_EVENT_FLUSH_STOP) {
+            forgetTaken();
+        } else if (GST_EVENT_TYPE(event) == GST_EVENT_SEGMENT) {
+            const GstSegment* segment = nullptr;
+            gst_event_parse_segment(event, &segment);
+            const std::lock_guard lock(taken_lock);
+            gst_segment_copy_into(segment, &sink_segment);
+        }
+    }
+
+    // A flush (a seek): what the sink took before it says nothing of where it is now.
+    void forgetTaken() {
+        const std::lock_guard lock(taken_lock);
+        taken_to_ns = -1;
+        gst_segment_init(&sink_segment, GST_FORMAT_TIME);
+    }
+
+    // The stream time (ns) the sound has surely been played to, -1 when unknown: the sink has
+    // taken everything before `taken_to_ns`, and it and the sound server hold at most
+    // `sink_holds_ns` of running time unplayed.
+    std::int64_t playedAtLeast_ns(double rate) {
+        const std::lock_guard lock(taken_lock);
+        if (taken_to_ns < 0) return -1;
+        return taken_to_ns - static_cast<std::int64_t>(static_cast<double>(sink_holds_ns) * rate);
     }
 
     QtPlayerBackend& owner;
@@ -375,6 +426,10 @@ struct QtPlayerBackend::Pipeline {
     std::atomic<std::int64_t> flowing_since_ns{-1};    // the first sound buffer after that
     std::int64_t prerolled_ns = -1;                    // steady time it first prerolled
     bool audio_sink = false;                           // findAudioSink(), once prerolled
+    std::int64_t sink_holds_ns = 0;                    // findAudioSink(), see playedAtLeast_ns()
+    std::mutex taken_lock;                             // guards what follows, set where the sound flows
+    GstSegment sink_segment{};                         // the segment the audio sink's buffers are in
+    std::int64_t taken_to_ns = -1;                     // see playedAtLeast_ns()
 };
 
 QtPlayerBackend::QtPlayerBackend(std::string name, StartUpHold* hold)
@@ -623,6 +678,7 @@ void QtPlayerBackend::seekNow(double position_s, std::optional<double> end_s) {
         flow_seen_at_ns_ = resume_asked_ns_;
     }
     gst_element_send_event(pipeline_->playbin, seek);
+    pipeline_->forgetTaken();  // the seek has flushed the sink by now, so nothing taken before it comes after
 }
 
 bool QtPlayerBackend::staleStream() const {
@@ -645,8 +701,22 @@ QtPlayerBackend::SinkResume QtPlayerBackend::sinkResume() const {
 std::optional<double> QtPlayerBackend::position_s() const {
     if (!open_) return 0.0;
     if (at_end_) return std::max(length_s_, last_position_s_);
+    if (restarting_) return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
+    const double read_s = readPosition_s();
+    // Whatever the clock says, the sound has got as far as the sink took it, less what it can hold
+    // unplayed: a clock that stands still, or a read held at a seek's target, would otherwise keep
+    // a reading from ending and make a take-over play again what was heard.
+    const std::int64_t played_ns = pipeline_->audio_sink ? pipeline_->playedAtLeast_ns(rate_) : -1;
+    const double played_s = static_cast<double>(played_ns) / kNs - delay_s_;
+    if (played_ns < 0 || played_s <= read_s) return read_s;
+    seeking_to_s_.reset();
+    last_position_s_ = played_s;
+    return last_position_s_;
+}
+
+double QtPlayerBackend::readPosition_s() const {
     const SinkResume resume = sinkResume();
-    if (restarting_ || resume == SinkResume::Quiet) return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
+    if (resume == SinkResume::Quiet) return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;
     gint64 position_ns = 0;
     if (!gst_element_query_position(pipeline_->playbin, GST_FORMAT_TIME, &position_ns) || position_ns < 0)
         return seeking_to_s_ ? *seeking_to_s_ : last_position_s_;

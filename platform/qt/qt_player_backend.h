@@ -11,6 +11,8 @@
 // - a seek is accurate (the stretch starts on its sample) and reads back at once until the
 //   pipeline is read at the target (or past it, as far as playing could have got since);
 // - a position read that fails for a moment (a state change under way) gives the last one read;
+// - the position never lags behind what the audio sink has taken, less what the sink and the sound
+//   server can hold unplayed, whatever the clock reads;
 // - after the end the position reads the length;
 // - positions are times in the source: the delay a codec puts before the source's first sample
 //   (media/codec_delay.h) is left out of every seek, position, length and stretch end, so position p
@@ -117,6 +119,7 @@ private:
         GaveUp,    // no sound went in: its clock is read as it is
     };
     SinkResume sinkResume() const;
+    double readPosition_s() const;  // position_s() as the pipeline's clock gives it
     bool staleStream() const;  // the audio sink would start its first sound late (kStaleStream_ns)
 
     std::string name_;

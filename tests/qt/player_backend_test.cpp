@@ -277,31 +277,42 @@ TEST_F(QtPlayerTest, AHandedOverPlayerGoesOnFromWhereItIsAndItsPositionMoves) {
     }
 }
 
-// While one lives, every pipeline answers position queries `ahead_s` past its clock: what the
-// sound server gives after an underflow at a reading's start, its clock run on past the sound it
-// skipped (70 ms was seen under load).
-class ClockAhead {
+// While one lives, every pipeline answers position queries with a faulty clock: run `ahead_s` past
+// its time (what the sound server gives after an underflow at a reading's start, its clock run on
+// past the sound it skipped: 70 ms was seen under load), or standing still at `at_s`.
+class ClockFault {
 public:
-    explicit ClockAhead(double ahead_s) {
-        static const bool hooked = (qttest::hookGStreamer("element-query-post", G_CALLBACK(&ClockAhead::answered)), true);
-        (void)hooked;
-        ahead_ns_ = std::llround(ahead_s * 1e9);
+    static ClockFault ahead(double ahead_s) { return ClockFault(std::llround(ahead_s * 1e9), -1); }
+    static ClockFault standingAt(double at_s) { return ClockFault(0, std::llround(at_s * 1e9)); }
+    ~ClockFault() {
+        ahead_ns_ = 0;
+        still_at_ns_ = -1;
     }
-    ~ClockAhead() { ahead_ns_ = 0; }
-    ClockAhead(const ClockAhead&) = delete;
-    ClockAhead& operator=(const ClockAhead&) = delete;
+    ClockFault(const ClockFault&) = delete;
+    ClockFault& operator=(const ClockFault&) = delete;
 
 private:
+    ClockFault(gint64 ahead_ns, gint64 still_at_ns) {
+        static const bool hooked = (qttest::hookGStreamer("element-query-post", G_CALLBACK(&ClockFault::answered)), true);
+        (void)hooked;
+        ahead_ns_ = ahead_ns;
+        still_at_ns_ = still_at_ns;
+    }
     // The signature GStreamer calls the "element-query-post" hook with.
     static void answered(GObject*, GstClockTime, GstElement* element, GstQuery* query, gboolean answered) {
         const gint64 ahead_ns = ahead_ns_.load();
-        if (!ahead_ns || !answered || !GST_IS_PIPELINE(element) || GST_QUERY_TYPE(query) != GST_QUERY_POSITION) return;
+        const gint64 still_at_ns = still_at_ns_.load();
+        if ((!ahead_ns && still_at_ns < 0) || !answered || !GST_IS_PIPELINE(element) ||
+            GST_QUERY_TYPE(query) != GST_QUERY_POSITION)
+            return;
         GstFormat format = GST_FORMAT_UNDEFINED;
         gint64 at_ns = 0;
         gst_query_parse_position(query, &format, &at_ns);
-        if (format == GST_FORMAT_TIME && at_ns >= 0) gst_query_set_position(query, format, at_ns + ahead_ns);
+        if (format != GST_FORMAT_TIME || at_ns < 0) return;
+        gst_query_set_position(query, format, still_at_ns >= 0 ? still_at_ns : at_ns + ahead_ns);
     }
     static inline std::atomic<gint64> ahead_ns_{0};
+    static inline std::atomic<gint64> still_at_ns_{-1};
 };
 
 // Fault mended: a position read past where the seek could have got was taken for one from before
@@ -312,7 +323,7 @@ TEST_F(QtPlayerTest, AClockAheadOfTheSoundStillReachesTheStretchEnd) {
     player.setAutoStart(false);
     player.setUrl(tone());
     ASSERT_TRUE(waitOpened(player));
-    const ClockAhead ahead(0.07);
+    const ClockFault ahead = ClockFault::ahead(0.07);
 
     for (const auto& [start_s, end_s] : {std::pair{0.3, 0.6}, std::pair{1.0, 1.3}}) {
         player.pause();
@@ -322,6 +333,30 @@ TEST_F(QtPlayerTest, AClockAheadOfTheSoundStillReachesTheStretchEnd) {
         ASSERT_TRUE(runUntil([&] { return position(player) > end_s; }));
         EXPECT_LT(position(player), kToneLength_s - 0.2) << "stood at " << start_s << " s until the recording's end";
     }
+}
+
+// Fault mended: with the position standing at a stretch's start while the sound played on (seen
+// after an underflow under load), the reading never ended, and the take-over when the sound server
+// stopped taking sound played the whole reading again. The sound the sink took moves it on.
+TEST_F(QtPlayerTest, AClockThatStandsStillStillEndsTheStretchAndATakeOverGoesOnFromTheSound) {
+    ASSERT_TRUE(openKeeper());
+    player.setAutoStart(false);
+    player.setUrl(tone());
+    ASSERT_TRUE(waitOpened(player));
+    const ClockFault still = ClockFault::standingAt(0.3);
+
+    player.setStretch_s(0.3, 0.7);
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return position(player) > 0.7; }));
+    EXPECT_EQ(player.playState(), PlayState::Playing) << "stood at the start until the recording's end";
+
+    player.pause();
+    player.setPosition_s(0.3);
+    player.play();
+    ASSERT_TRUE(runUntil([&] { return position(player) > 0.6; }));
+    ASSERT_EQ(player.playState(), PlayState::Playing) << "stood at the start until the recording's end";
+    QtPlayerBackend::from(player.backend())->handOver();
+    EXPECT_GT(position(player), 0.6) << "the take-over went back to where the clock stood";
 }
 
 TEST_F(QtPlayerTest, OpenHeldWhileTheProgramStartsOpensTheLastFileOnRelease) {
