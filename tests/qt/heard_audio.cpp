@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
 namespace heard {
@@ -31,6 +33,8 @@ constexpr std::size_t kHop = kMatchWindow / 2;
 constexpr std::size_t kEdgeWindow = 32;
 // A wake-up this late means the machine gave the processors to other work meanwhile.
 constexpr std::chrono::microseconds kStall{5000};  // StallWatch
+constexpr std::chrono::milliseconds kBusyLook{5};     // BusyWatch
+constexpr std::chrono::milliseconds kBusyTellEvery{100};
 // How far a captured buffer's time may lie from the samples counted before it without the
 // capture having dropped any: resampling rounds its stamps.
 constexpr std::size_t kDropSlack = kRate_hz / 500;  // 2 ms
@@ -151,6 +155,7 @@ struct MonitorCapture::State {
     GstClockTime first_pts = GST_CLOCK_TIME_NONE;
     std::size_t dropped = 0;
     std::unique_ptr<StallWatch> stalls;
+    std::unique_ptr<BusyWatch> busy;
 
     void take(GstBuffer* buffer) {
         GstMapInfo map;
@@ -240,12 +245,36 @@ StallWatch::~StallWatch() {
     thread_.join();
 }
 
+BusyWatch::BusyWatch(std::function<void()> tell)
+    : thread_([this, tell = std::move(tell)] {
+          const long processors = get_nprocs();
+          auto told = std::chrono::steady_clock::time_point{};
+          while (!stopping_.load()) {
+              std::this_thread::sleep_for(kBusyLook);
+              // The fourth field counts the threads ready to run (this one among them) over all.
+              std::ifstream loadavg("/proc/loadavg");
+              double one = 0, five = 0, fifteen = 0;
+              long ready = 0;
+              if (!(loadavg >> one >> five >> fifteen >> ready) || ready - 1 < processors) continue;
+              const auto now = std::chrono::steady_clock::now();
+              if (now - told < kBusyTellEvery) continue;
+              told = now;
+              tell();
+          }
+      }) {}
+
+BusyWatch::~BusyWatch() {
+    stopping_ = true;
+    thread_.join();
+}
+
 const char* describe(Starved::Cause cause) {
     switch (cause) {
         case Starved::Cause::StreamRanDry: return "a player's stream ran dry on the sound server";
         case Starved::Cause::StreamOverflowed: return "a player's stream overflowed on the sound server";
         case Starved::Cause::ProcessStalled: return "the machine kept this process from running";
         case Starved::Cause::CaptureDropped: return "the capture dropped samples";
+        case Starved::Cause::ProcessorsTaken: return "other work took every processor";
     }
     return "";
 }
@@ -279,6 +308,7 @@ MonitorCapture::MonitorCapture(const std::string& source) : source_(source), sta
     state_->stalls = std::make_unique<StallWatch>([state = state_.get()](std::chrono::microseconds slept) {
         state->tell(Starved::Cause::ProcessStalled, static_cast<std::size_t>(slept.count() * kRate_hz / 1000000));
     });
+    state_->busy = std::make_unique<BusyWatch>([state = state_.get()] { state->tell(Starved::Cause::ProcessorsTaken); });
     gst_element_set_state(state_->pipeline, GST_STATE_PLAYING);
 }
 
@@ -289,6 +319,7 @@ MonitorCapture::~MonitorCapture() {
         live.erase(std::remove(live.begin(), live.end(), state_.get()), live.end());
     }
     state_->stalls.reset();
+    state_->busy.reset();
     gst_element_set_state(state_->pipeline, GST_STATE_NULL);
     gst_object_unref(state_->pipeline);
 }

@@ -63,13 +63,29 @@ private:
     std::thread thread_;
 };
 
+// Tells when every processor of the machine was taken: more threads ready to run than the machine
+// has processors (/proc/loadavg), looked at every 5 ms and told at most every 100 ms while it
+// lasts, from construction to destruction. `tell` runs on a thread of its own.
+class BusyWatch {
+public:
+    explicit BusyWatch(std::function<void()> tell);
+    ~BusyWatch();
+    BusyWatch(const BusyWatch&) = delete;
+    BusyWatch& operator=(const BusyWatch&) = delete;
+
+private:
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
 // Where sound may have been lost for the machine's sake, not the program's: the sound server
 // telling a player that its stream ran dry or overflowed, this process kept from running for a
-// while (other work had the processors), or samples the capture itself had to drop. `at` is the
+// while (other work had the processors), every processor of the machine taken (BusyWatch), or
+// samples the capture itself had to drop. `at` is the
 // capture's sample count when it was told (a report comes some time after what it is about);
 // `lost` the samples dropped or stalled for.
 struct Starved {
-    enum class Cause { StreamRanDry, StreamOverflowed, ProcessStalled, CaptureDropped };
+    enum class Cause { StreamRanDry, StreamOverflowed, ProcessStalled, CaptureDropped, ProcessorsTaken };
     Cause cause;
     std::size_t at = 0;
     std::size_t lost = 0;

@@ -18,6 +18,10 @@ constexpr double kMargin_s = 0.06;
 constexpr double kJoinSlack_s = 0.006;
 // How far from a reading what was reported may lie and still be about it.
 constexpr double kReportReach_s = 1.0;
+// The most of its start a reading may lose where other work took every processor near it: the
+// players lead a start by 10 ms, which covers how far the sound server reads ahead of a stream it
+// resumes on a machine with processors to spare.
+constexpr double kBusyStartLoss_s = 0.010;
 // A machine too busy to feed the card loses a reading or two whole (at load 47 on 8 cores, at
 // most two in a row in 300) unless the capture lost them itself; more in a row is a player that
 // sounds nothing while its position runs.
@@ -55,7 +59,10 @@ void judge(Reading& r) {
         const double from_s = *p.from_s(), to_s = *p.to_s();
         if (first) {
             r.from_s = from_s;
-            if (from_s - r.sentence.start_s > kStartBound_s) r.lost_s += from_s - r.sentence.start_s;
+            if (from_s - r.sentence.start_s > kStartBound_s) {
+                r.start_lost_s = from_s - r.sentence.start_s;
+                r.lost_s += r.start_lost_s;
+            }
         } else if (from_s < heard_to_s - kJoinSlack_s) {
             if (!r.again_from_s) r.again_from_s = from_s;
         } else if (from_s > heard_to_s + kJoinSlack_s) {
@@ -87,6 +94,16 @@ std::size_t fragments(const Reading& r) {
         std::count_if(r.pieces.begin(), r.pieces.end(), [](const Piece& p) { return !p.shift; }));
 }
 
+// Whether all a reading lost is a little of its start while other work took every processor: the
+// sound server, kept waiting, read on past where a player put its first sample by more than the
+// player's lead covers.
+bool onlyItsStartLostToBusyProcessors(const Reading& r) {
+    const bool busy = std::any_of(r.starved.begin(), r.starved.end(),
+                                  [](const Starved& s) { return s.cause == Starved::Cause::ProcessorsTaken; });
+    return busy && r.from_s && r.start_lost_s > 0 && r.start_lost_s <= kBusyStartLoss_s &&
+           r.lost_s - r.start_lost_s <= 0 && fragments(r) == 0;
+}
+
 }  // namespace
 
 std::string Reading::fault() const {
@@ -99,7 +116,7 @@ std::string Reading::fault() const {
     if (again_from_s) add("heard again from " + seconds(*again_from_s) + " (restarted or replayed)");
     if (unheard_in_a_row > kUnheardInARow)
         add("reading " + std::to_string(unheard_in_a_row) + " in a row not heard at all: a player sounding nothing");
-    if (!excused(starved)) {
+    if (!excused(starved) && !onlyItsStartLostToBusyProcessors(*this)) {
         if (!from_s)
             add("not heard");
         else if (lost_s > 0)
@@ -112,6 +129,8 @@ std::string Reading::fault() const {
 
 std::string Reading::excuse() const {
     const std::size_t unmatched = fragments(*this);
+    if (!excused(starved) && onlyItsStartLostToBusyProcessors(*this))
+        return seconds(start_lost_s) + " of its start not heard, while " + describe(Starved::Cause::ProcessorsTaken);
     if (!excused(starved) || (from_s && lost_s == 0 && unmatched == 0)) return {};
     std::string out = from_s ? seconds(lost_s) + " of it not heard" : std::string("not heard");
     if (unmatched > 0) out += ", " + std::to_string(unmatched) + " short piece(s) matching nothing";

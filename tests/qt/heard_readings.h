@@ -6,7 +6,8 @@
 // or past its end, some of a reading heard again (restarted or replayed), sound that is none of the
 // sentences. A machine too busy to feed the card loses sound, or plays it late: a reading that
 // lost sound is excused where the capture dropped samples or this process was kept from running
-// near it (Starved), and only there, so on a quiet machine every lost sample counts. Readings
+// near it (Starved), and only there, so on a quiet machine every lost sample counts; where other
+// work took every processor near a reading, a little of its start may be lost too. Readings
 // after readings not heard at all, though, are a player sounding nothing while its position runs.
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,7 @@ struct Reading {
     std::optional<double> from_s;  // the first source time heard
     std::optional<double> to_s;    // the last source time heard
     double lost_s = 0;             // of the sentence not heard: at its start, its end, between pieces
+    double start_lost_s = 0;       // of that, at its start
     std::optional<double> again_from_s;  // a piece went back to here: heard again
     std::vector<Starved> starved;        // what was reported near it
     // Readings up to this one not heard at all while the capture dropped nothing near them.

@@ -80,6 +80,7 @@ TEST_P(JudgeReadingsTest, EachReadingIsJudgedByItsSound) {
 constexpr auto kStalled = Starved::Cause::ProcessStalled;
 constexpr auto kRanDry = Starved::Cause::StreamRanDry;
 constexpr auto kDropped = Starved::Cause::CaptureDropped;
+constexpr auto kBusy = Starved::Cause::ProcessorsTaken;
 
 INSTANTIATE_TEST_SUITE_P(
     Captures, JudgeReadingsTest,
@@ -94,6 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"sound_lost_while_the_process_was_kept_waiting", {{1.0, 1.2}, {1.25, 1.5}}, {{kStalled, 0.4}}, {kA}, {""}},
         Case{"sound_lost_while_the_capture_dropped_samples", {{1.0, 1.4}}, {{kDropped, 0.6}}, {kA}, {""}},
         Case{"a_stream_running_dry_alone_excuses_nothing", {{1.0, 1.4}}, {{kRanDry, 0.6}}, {kA}, {"not heard"}},
+        Case{"its_start_lost_on_a_machine_with_processors_to_spare", {{1.006, 1.5}}, {}, {kA}, {"not heard"}},
+        Case{"its_start_lost_while_other_work_took_every_processor", {{1.006, 1.5}}, {{kBusy, 0.4}}, {kA}, {""}},
+        Case{"more_of_its_start_lost_than_the_lead_while_every_processor_was_taken", {{1.02, 1.5}}, {{kBusy, 0.4}},
+             {kA}, {"not heard"}},
+        Case{"its_end_lost_while_every_processor_was_taken", {{1.0, 1.49}}, {{kBusy, 0.4}}, {kA}, {"not heard"}},
+        Case{"its_start_and_its_end_lost_while_every_processor_was_taken", {{1.006, 1.49}}, {{kBusy, 0.4}}, {kA},
+             {"not heard"}},
+        Case{"begun_early_while_every_processor_was_taken", {{0.99, 1.5}}, {{kBusy, 0.4}}, {kA}, {"before its start"}},
         Case{"none_of_the_sentences", {{1.0, 1.5}, Quiet(0.1), {2.5, 2.8}}, {}, {kA}, {""}, 1},
         Case{"a_reading_lost_whole_between_two_heard", {{1.0, 1.5}, Quiet(0.4), {1.0, 1.5}}, {{kStalled, 0.8}},
              {kA, kB, kA}, {"", "", ""}},
