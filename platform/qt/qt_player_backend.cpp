@@ -375,7 +375,8 @@ struct QtPlayerBackend::Pipeline {
         }
         if (buffer && GST_BUFFER_PTS_IS_VALID(buffer)) {
             const std::lock_guard lock(pipeline->taken_lock);
-            const guint64 at_ns = gst_segment_to_stream_time(&pipeline->sink_segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
+            const guint64 at_ns =
+                gst_segment_to_stream_time(&pipeline->sink_segment, GST_FORMAT_TIME, GST_BUFFER_PTS(buffer));
             if (at_ns != GST_CLOCK_TIME_NONE) pipeline->taken_to_ns = static_cast<std::int64_t>(at_ns);
         }
         ++pipeline->buffers_to_sink;

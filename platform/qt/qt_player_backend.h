@@ -116,7 +116,7 @@ private:
         NotAsked,  // paused, or no audio sink
         Quiet,     // its clock is not to be read yet
         Resumed,   // it played sound of this start
-        GaveUp,    // no sound went in: its clock is read as it is
+        GaveUp,    // no sound went in: its clock is read (within a seek's window, see readPosition_s())
     };
     SinkResume sinkResume() const;
     double readPosition_s() const;  // position_s() as the pipeline's clock gives it

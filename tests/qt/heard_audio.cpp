@@ -308,7 +308,8 @@ MonitorCapture::MonitorCapture(const std::string& source) : source_(source), sta
     state_->stalls = std::make_unique<StallWatch>([state = state_.get()](std::chrono::microseconds slept) {
         state->tell(Starved::Cause::ProcessStalled, static_cast<std::size_t>(slept.count() * kRate_hz / 1000000));
     });
-    state_->busy = std::make_unique<BusyWatch>([state = state_.get()] { state->tell(Starved::Cause::ProcessorsTaken); });
+    state_->busy =
+        std::make_unique<BusyWatch>([state = state_.get()] { state->tell(Starved::Cause::ProcessorsTaken); });
     gst_element_set_state(state_->pipeline, GST_STATE_PLAYING);
 }
 

@@ -293,7 +293,8 @@ public:
 
 private:
     ClockFault(gint64 ahead_ns, gint64 still_at_ns) {
-        static const bool hooked = (qttest::hookGStreamer("element-query-post", G_CALLBACK(&ClockFault::answered)), true);
+        static const bool hooked =
+            (qttest::hookGStreamer("element-query-post", G_CALLBACK(&ClockFault::answered)), true);
         (void)hooked;
         ahead_ns_ = ahead_ns;
         still_at_ns_ = still_at_ns;
